@@ -1,0 +1,40 @@
+#include "App.h"
+
+#include "About.h"
+#include "Menu.h"
+#include "framework/FileTypes.h"
+#include "spectrum/Module1.h"
+#include "spectrum/Window1.h"
+
+App::App(int& argc, char** argv) : QApplication(argc, argv) {
+    FileTypes::Register({"image/png", {"png"}});
+    setApplicationName("Corvane");
+    setApplicationVersion(QStringLiteral("%1.%2.%3").arg(MajorVersion).arg(MinorVersion).arg(BugVersion));
+    Menu::instance();
+}
+
+int App::Run() {
+    LateStartup();
+    Event_Opening();
+    return exec();
+}
+
+void App::LateStartup() { framework::accessor<Window1>(); }
+
+void App::Event_Opening() {
+    using namespace Module1;
+    CR.assign(1, '\n');  // the Unix line end
+    appname = "Corvane(linux)";
+    pf = 1;
+    CSD = 3.0f;
+    JCOUPLE = 7.0f;
+    JCOUPLEAAPRIME = 13.0f;
+    JCOUPLEXXPRIME = 13.0f;
+    JCOUPLEAXPRIME = 12.0f;
+    MHZ = 60;
+    SPECWIDTH = 8.0f;
+    canvaswidth = framework::accessor<Window1>().Width();
+    canvasheight = framework::accessor<Window1>().Height();
+    framework::accessor<Window1>().Refresh();
+    Module1::about();
+}

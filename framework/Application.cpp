@@ -1,0 +1,5 @@
+#include "Application.h"
+
+#include <QCoreApplication>
+
+void Quit(int code) { QCoreApplication::exit(code); }

@@ -1,0 +1,58 @@
+#include "Window.h"
+
+#include <QCloseEvent>
+#include <QPointer>
+
+#include <map>
+
+namespace framework {
+
+namespace {
+
+// The open window of each class. QPointer forgets a window that was deleted otherwise.
+std::map<std::type_index, QPointer<Window>>& openWindows() {
+    static std::map<std::type_index, QPointer<Window>> windows;
+    return windows;
+}
+
+} // namespace
+
+Window* detail::openWindow(std::type_index type) {
+    const auto found = openWindows().find(type);
+    return found == openWindows().end() ? nullptr : found->second.data();
+}
+
+void detail::registerWindow(std::type_index type, Window* window) { openWindows()[type] = window; }
+
+Window::Window(QWidget* parent) : QWidget(parent, Qt::Window) {
+    setAttribute(Qt::WA_DeleteOnClose);
+}
+
+void Window::open(bool visible) {
+    Event_Opening();
+    if (visible) show();
+}
+
+void Window::closeEvent(QCloseEvent* event) {
+    Event_Closing();
+    event->accept();
+    auto& windows = openWindows();
+    const auto found = windows.find(typeid(*this));
+    if (found != windows.end() && found->second == this) windows.erase(found);
+}
+
+void Window::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange) return;
+    if (isActiveWindow())
+        Event_Activated();
+    else
+        Event_Deactivated();
+}
+
+void Window::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    Event_Resized();
+}
+
+} // namespace framework

@@ -1,0 +1,50 @@
+#pragma once
+// A top-level window with the events the program's windows handle, and the accessor
+// that keeps at most one open window per class.
+
+#include <QWidget>
+
+#include <typeindex>
+
+namespace framework {
+
+class Window : public QWidget {
+    Q_OBJECT
+public:
+    explicit Window(QWidget* parent = nullptr);
+
+protected:
+    virtual void Event_Opening() {}
+    virtual void Event_Closing() {}
+    virtual void Event_Activated() {}
+    virtual void Event_Deactivated() {}
+    virtual void Event_Resized() {}
+
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    template <class W> friend W& accessor();
+    void open(bool visible);
+};
+
+namespace detail {
+Window* openWindow(std::type_index type);
+void registerWindow(std::type_index type, Window* window);
+} // namespace detail
+
+// Returns the open window of class W, or builds one: its constructor lays it out, then
+// its Event_Opening runs, then it shows itself when W::visibleByLayout says so. The new
+// window counts as open from its construction on, so an accessor called from its own
+// Event_Opening returns it. A closed window is forgotten (and deleted); the next access
+// builds a new one.
+template <class W> W& accessor() {
+    if (auto* open = detail::openWindow(typeid(W))) return static_cast<W&>(*open);
+    auto* window = new W;
+    detail::registerWindow(typeid(W), window);
+    window->open(W::visibleByLayout);
+    return *window;
+}
+
+} // namespace framework

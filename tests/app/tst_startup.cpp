@@ -1,0 +1,115 @@
+#include "app/App.h"
+#include "app/Menu.h"
+#include "app/WindowIntro.h"
+#include "framework/Application.h"
+#include "framework/FileTypes.h"
+#include "spectrum/Module1.h"
+#include "spectrum/Window1.h"
+
+#include <QTimer>
+#include <QtTest>
+
+#include <cstring>
+
+namespace {
+
+QList<Window1*> plotWindows() {
+    QList<Window1*> found;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* plot = qobject_cast<Window1*>(widget)) found << plot;
+    return found;
+}
+
+QList<QWidget*> visibleWindows() {
+    QList<QWidget*> found;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->isVisible()) found << widget;
+    return found;
+}
+
+} // namespace
+
+class TestStartup : public QObject {
+    Q_OBJECT
+private slots:
+    void defaults() {
+        using namespace Module1;
+        QCOMPARE(CSD, 3.0f);
+        QCOMPARE(JCOUPLE, 7.0f);
+        QCOMPARE(JCOUPLEAAPRIME, 13.0f);
+        QCOMPARE(JCOUPLEXXPRIME, 13.0f);
+        QCOMPARE(JCOUPLEAXPRIME, 12.0f);
+        QCOMPARE(MHZ, 60);
+        QCOMPARE(SPECWIDTH, 8.0f);
+        QCOMPARE(pf, 1);
+        QCOMPARE(s, 0.0f);
+        QCOMPARE(N, 0);
+        QCOMPARE(canvaswidth, 800);
+        QCOMPARE(canvasheight, 600);
+        QCOMPARE(CR, std::string("\n"));
+        QCOMPARE(appname, std::string("Corvane(linux)"));
+        QCOMPARE(version, std::string("1.61 December 31, 2021"));
+        QVERIFY(websource.starts_with("https://"));
+        QVERIFY(websource.ends_with("/classes/programs/"));
+        QVERIFY(psettings.empty());
+    }
+
+    void onlyTheIntroIsVisible() {
+        QCOMPARE(plotWindows().size(), 1);
+        QVERIFY(!plotWindows().first()->isVisible());
+        QCOMPARE(plotWindows().first(), &framework::accessor<Window1>());
+        const auto visible = visibleWindows();
+        QCOMPARE(visible.size(), 1);
+        QVERIFY(qobject_cast<WindowIntro*>(visible.first()));
+        QCOMPARE(visible.first()->windowTitle(), QString("Corvane"));
+    }
+
+    void lateStartupAgainBuildsNothing() {
+        static_cast<App*>(qApp)->LateStartup();
+        QCOMPARE(plotWindows().size(), 1);
+        QVERIFY(!plotWindows().first()->isVisible());
+    }
+
+    void applicationData() {
+        QCOMPARE(QApplication::applicationVersion(), QString("1.6.1"));
+        const FileTypes::FileType* png = FileTypes::Find("image/png");
+        QVERIFY(png);
+        QCOMPARE(png->Extensions, std::vector<std::string>{"png"});
+        QCOMPARE(&Menu::instance(), &Menu::instance());
+    }
+
+    void quitEndsTheLoopWithZero() {
+        QTimer::singleShot(0, [] { Quit(0); });
+        QCOMPARE(qApp->exec(), 0);
+    }
+
+    void closingThePlotWindowQuits() {
+        QTimer::singleShot(0, [] { framework::accessor<Window1>().close(); });
+        QCOMPARE(qApp->exec(), 0);
+    }
+};
+
+// Start-up as the program runs it; "--opening-first" raises the application's Opening
+// before the late start-up, the other order the platform may choose.
+int main(int argc, char** argv) {
+    bool openingFirst = false;
+    std::vector<char*> args;
+    for (int i = 0; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--opening-first") == 0)
+            openingFirst = true;
+        else
+            args.push_back(argv[i]);
+    }
+    int count = int(args.size());
+    App app(count, args.data());
+    if (openingFirst) {
+        app.Event_Opening();
+        app.LateStartup();
+    } else {
+        app.LateStartup();
+        app.Event_Opening();
+    }
+    TestStartup test;
+    return QTest::qExec(&test, count, args.data());
+}
+#include "tst_startup.moc"
