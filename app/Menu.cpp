@@ -1,5 +1,6 @@
 #include "Menu.h"
 
+#include <QMenu>
 #include <QPointer>
 
 Menu& Menu::instance() {
@@ -10,4 +11,31 @@ Menu& Menu::instance() {
 
 Menu::Menu() { Untitled0(); }
 
-void Menu::Untitled0() {}
+QAction* Menu::Item(const QString& name) const {
+    for (QAction* action : findChildren<QAction*>())
+        if (action->objectName() == name) return action;
+    return nullptr;
+}
+
+void Menu::Untitled0() {
+    QMenu* file = addMenu("File");
+    file->setObjectName("FileMenu");
+    file->menuAction()->setObjectName("FileMenu");
+    struct Command {
+        const char* name;
+        const char* text;
+        const char* shortcut;
+    };
+    static constexpr Command commands[] = {
+        {"FilePrint", "Print", "Ctrl+P"},
+        {"FileSavePlot", "Save Plot", "Ctrl+S"},
+        {"FileCheck", "Check for updates", ""},
+        {"FileAbout", "About this program", ""},
+        {"FileQuit", "Quit", "Ctrl+Q"},
+    };
+    for (const Command& command : commands) {
+        QAction* action = file->addAction(command.text);
+        action->setObjectName(command.name);
+        action->setShortcut(QKeySequence(command.shortcut));
+    }
+}

@@ -1,5 +1,7 @@
 #pragma once
 // The one menu bar, built on first use and shared by the application and the plot window.
+// Its commands are found by their names (FilePrint, FileSavePlot, FileCheck, FileAbout,
+// FileQuit); the plot window binds its handlers to them.
 
 #include <QMenuBar>
 
@@ -7,6 +9,9 @@ class Menu : public QMenuBar {
     Q_OBJECT
 public:
     static Menu& instance();
+
+    // The command or menu of that name, or nullptr.
+    QAction* Item(const QString& name) const;
 
 private:
     Menu();

@@ -1,6 +1,8 @@
 #include "Window.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPushButton>
 #include <QPointer>
 
 #include <map>
@@ -53,6 +55,18 @@ void Window::changeEvent(QEvent* event) {
 void Window::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     Event_Resized();
+}
+
+void Window::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        for (QPushButton* button : findChildren<QPushButton*>()) {
+            if (button->isDefault() && button->isVisible() && button->isEnabled()) {
+                button->click();
+                return;
+            }
+        }
+    }
+    QWidget::keyPressEvent(event);
 }
 
 } // namespace framework

@@ -23,6 +23,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    // Return or Enter presses the window's default button (QPushButton::isDefault), from
+    // whichever control has the focus, as dialogs do; Escape closes nothing.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     template <class W> friend W& accessor();

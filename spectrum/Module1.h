@@ -41,4 +41,10 @@ void AB();
 void ABB();
 void AAXX();
 
+// Prepares a screen surface: white, the near-black drawing colour, a font size that
+// follows the surface's size.
+void clearwin(Graphics& g);
+// Draws the line table as a spectrum on g, scaled by pf, canvaswidth and canvasheight.
+void display(Graphics& g);
+
 } // namespace Module1

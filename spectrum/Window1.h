@@ -1,7 +1,10 @@
 #pragma once
-// The plot window: the spectrum on a canvas below the menu bar. Built hidden.
+// The plot window: the menu bar above a canvas on which the spectrum is drawn. It is
+// built hidden; closing it ends the program.
 
 #include "framework/Window.h"
+
+class QWidget;
 
 class Window1 : public framework::Window {
     Q_OBJECT
@@ -13,9 +16,26 @@ public:
     // The drawing size: the canvas area below the menu bar.
     int Width() const;
     int Height() const;
+    int Left() const;
+    void SetLeft(int left);
     // Marks the plot for a repaint that follows from the event loop.
     void Refresh();
 
+    QWidget* Canvas1() const { return canvas; }
+
+    // The File commands, bound to the menu's items by name.
+    bool _FileQuit_Action();
+    bool _FilePrint_Action();
+    bool _FileCheck_Action();
+    bool _FileAbout_Action();
+    bool _FileSavePlot_Action();
+
 protected:
     void Event_Closing() override;
+    void Event_Resized() override;
+
+private:
+    void AddMenuHandlers();
+
+    QWidget* canvas;
 };

@@ -1,7 +1,10 @@
 #include "framework/Window.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QtTest>
 
 namespace {
@@ -15,6 +18,19 @@ public:
 
 protected:
     void Event_Opening() override { fromOwnOpening = &framework::accessor<Probe>(); }
+};
+
+class WithButtons : public framework::Window {
+public:
+    static constexpr bool visibleByLayout = true;
+    QLineEdit* field = new QLineEdit(this);
+    QPushButton* other = new QPushButton("other", this);
+    QPushButton* chosen = new QPushButton("chosen", this);
+    WithButtons() {
+        other->move(0, 40);
+        chosen->move(0, 80);
+        chosen->setDefault(true);
+    }
 };
 
 class Hidden : public framework::Window {
@@ -54,6 +70,34 @@ private slots:
         QCOMPARE(fresh.fromOwnOpening, &fresh);
         QTRY_VERIFY(old.isNull());  // deleted once the event loop runs
         QCOMPARE(&framework::accessor<Probe>(), &fresh);
+    }
+
+    void returnPressesTheDefaultButton_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("Return in a field") << int(Qt::Key_Return) << "field";
+        QTest::newRow("Enter in a field") << int(Qt::Key_Enter) << "field";
+        QTest::newRow("Return on another button") << int(Qt::Key_Return) << "other";
+        QTest::newRow("Return on the default button") << int(Qt::Key_Return) << "chosen";
+    }
+    void returnPressesTheDefaultButton() {
+        QFETCH(int, key);
+        QFETCH(QString, focus);
+        WithButtons& window = framework::accessor<WithButtons>();
+        QWidget* target = focus == "field" ? static_cast<QWidget*>(window.field)
+                          : focus == "other" ? window.other : window.chosen;
+        QSignalSpy chosen(window.chosen, &QPushButton::clicked);
+        QSignalSpy other(window.other, &QPushButton::clicked);
+        QTest::keyClick(target, Qt::Key(key));
+        QCOMPARE(chosen.count(), 1);
+        QCOMPARE(other.count(), 0);
+    }
+
+    void escapeClosesNothing() {
+        WithButtons& window = framework::accessor<WithButtons>();
+        QTest::keyClick(window.field, Qt::Key_Escape);
+        QVERIFY(window.isVisible());
+        QCOMPARE(&framework::accessor<WithButtons>(), &window);
     }
 };
 
