@@ -13,6 +13,8 @@ App::App(int& argc, char** argv) : QApplication(argc, argv) {
     Menu::instance();
 }
 
+App::~App() { framework::DeleteWindows(); }
+
 int App::Run() {
     LateStartup();
     Event_Opening();

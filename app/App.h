@@ -16,6 +16,7 @@ public:
     // Early start-up: the PNG file type, the version data and the menu bar, before any
     // window exists.
     App(int& argc, char** argv);
+    ~App() override;
 
     // Late start-up then the application's Opening, once each, then the event loop until
     // Quit; returns Quit's code.

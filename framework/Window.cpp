@@ -1,5 +1,6 @@
 #include "Window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -25,6 +26,12 @@ Window* detail::openWindow(std::type_index type) {
 }
 
 void detail::registerWindow(std::type_index type, Window* window) { openWindows()[type] = window; }
+
+void DeleteWindows() {
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (qobject_cast<Window*>(widget)) delete widget;
+    openWindows().clear();
+}
 
 Window::Window(QWidget* parent) : QWidget(parent, Qt::Window) {
     setAttribute(Qt::WA_DeleteOnClose);

@@ -32,6 +32,10 @@ private:
     void open(bool visible);
 };
 
+// Deletes every window of the program without raising its events: the last step before
+// the application object goes, since top-level widgets are nobody's children.
+void DeleteWindows();
+
 namespace detail {
 Window* openWindow(std::type_index type);
 void registerWindow(std::type_index type, Window* window);

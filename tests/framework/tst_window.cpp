@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "framework/Window.h"
 
 #include <QApplication>
@@ -101,5 +102,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestWindow)
+CORVANE_TEST_MAIN(TestWindow)
 #include "tst_window.moc"
