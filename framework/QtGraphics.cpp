@@ -34,7 +34,7 @@ QtGraphics::QtGraphics(QPainter& painter, double width, double height)
 }
 
 void QtGraphics::applyPen() {
-    QPen pen(color, penSize, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+    QPen pen(color, penSize, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
     painter.setPen(pen);
 }
 

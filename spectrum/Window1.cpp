@@ -40,8 +40,12 @@ Window1::Window1() : canvas(new framework::Canvas(this)) {
     AddMenuHandlers();
 }
 
-int Window1::Width() const { return layout()->geometry().width(); }
-int Window1::Height() const { return layout()->geometry().height(); }
+int Window1::Width() const { return width(); }
+int Window1::Height() const {
+    // A menu bar that lives outside the window (a desktop's global menu) is hidden here.
+    const QWidget* bar = layout()->menuBar();
+    return height() - (bar && !bar->isHidden() ? bar->height() : 0);
+}
 int Window1::Left() const { return x(); }
 void Window1::SetLeft(int left) { move(left, y()); }
 
