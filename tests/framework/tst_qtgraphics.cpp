@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 
 namespace {
@@ -15,6 +16,16 @@ QImage whiteImage(int width, int height, double dotsPerInch = 96) {
     image.setDotsPerMeterX(int(std::lround(dotsPerInch / 0.0254)));
     image.setDotsPerMeterY(int(std::lround(dotsPerInch / 0.0254)));
     image.fill(Qt::white);
+    return image;
+}
+
+// A white picture of that size with what draw puts on it through the adapter.
+QImage drawn(int width, int height, const std::function<void(Graphics&)>& draw) {
+    QImage image = whiteImage(width, height);
+    QPainter painter(&image);
+    QtGraphics g(painter, width, height);
+    draw(g);
+    painter.end();
     return image;
 }
 
@@ -35,11 +46,10 @@ class TestQtGraphics : public QObject {
     Q_OBJECT
 private slots:
     void sizeIsTheSurfaces() {
-        QImage image = whiteImage(30, 20);
-        QPainter painter(&image);
-        QtGraphics g(painter, 30, 20);
-        QCOMPARE(g.Width(), 30.0);
-        QCOMPARE(g.Height(), 20.0);
+        drawn(30, 20, [](Graphics& g) {
+            QCOMPARE(g.Width(), 30.0);
+            QCOMPARE(g.Height(), 20.0);
+        });
     }
 
     void verticalLineFillsItsColumns_data() {
@@ -58,14 +68,11 @@ private slots:
         QFETCH(double, pen);
         QFETCH(int, firstColumn);
         QFETCH(int, lastColumn);
-        QImage image = whiteImage(80, 60);
-        {
-            QPainter painter(&image);
-            QtGraphics g(painter, 80, 60);
+        const QImage image = drawn(80, 60, [&](Graphics& g) {
             g.SetDrawingColor(0x010101);
             g.SetPenSize(pen);
             g.DrawLine(x, 50, x, 20.4);
-        }
+        });
         const QRect ink = inkBounds(image);
         QCOMPARE(ink.left(), firstColumn);
         QCOMPARE(ink.right(), lastColumn);
@@ -77,16 +84,13 @@ private slots:
     }
 
     void colourAppliesToRectanglesLinesAndText() {
-        QImage image = whiteImage(100, 60);
-        {
-            QPainter painter(&image);
-            QtGraphics g(painter, 100, 60);
+        const QImage image = drawn(100, 60, [](Graphics& g) {
             g.SetDrawingColor(0x123456);
             g.FillRectangle(5, 5, 10, 10);
             g.DrawLine(30, 5, 30, 40);
             g.SetFontSize(30);
             g.DrawText("H", 50, 40);
-        }
+        });
         const QColor colour(0x12, 0x34, 0x56);
         QCOMPARE(image.pixelColor(5, 5), colour);
         QCOMPARE(image.pixelColor(14, 14), colour);
@@ -105,14 +109,11 @@ private slots:
     }
 
     void textStandsOnItsBaseline() {
-        QImage image = whiteImage(200, 100);
-        {
-            QPainter painter(&image);
-            QtGraphics g(painter, 200, 100);
+        const QImage image = drawn(200, 100, [](Graphics& g) {
             g.SetDrawingColor(0);
             g.SetFontSize(40);
             g.DrawText("HH", 30, 70);
-        }
+        });
         const QRect ink = inkBounds(image);
         QVERIFY2(std::abs(ink.bottom() - 69) <= 1, qPrintable(QString::number(ink.bottom())));
         QVERIFY(std::abs(ink.left() - 30) <= 4);
@@ -148,15 +149,14 @@ private slots:
     }
 
     void textWidthFollowsTheFontSize() {
-        QImage image = whiteImage(10, 10);
-        QPainter painter(&image);
-        QtGraphics g(painter, 10, 10);
-        g.SetFontSize(20);
-        const double small = g.TextWidth("ppm ");
-        QVERIFY(small > g.TextWidth("ppm"));
-        g.SetFontSize(80);
-        QVERIFY(std::abs(g.TextWidth("ppm ") / small - 4) < 0.3);
-        QCOMPARE(g.TextWidth(""), 0.0);
+        drawn(10, 10, [](Graphics& g) {
+            g.SetFontSize(20);
+            const double small = g.TextWidth("ppm ");
+            QVERIFY(small > g.TextWidth("ppm"));
+            g.SetFontSize(80);
+            QVERIFY(std::abs(g.TextWidth("ppm ") / small - 4) < 0.3);
+            QCOMPARE(g.TextWidth(""), 0.0);
+        });
     }
 
     // Shapes whose coordinates are not numbers, or far beyond any surface, leave the
@@ -169,10 +169,7 @@ private slots:
     }
     void unusableCoordinatesDrawNothing() {
         QFETCH(double, value);
-        QImage image = whiteImage(40, 40);
-        {
-            QPainter painter(&image);
-            QtGraphics g(painter, 40, 40);
+        const QImage image = drawn(40, 40, [&](Graphics& g) {
             g.SetDrawingColor(0);
             g.SetPenSize(value);
             g.SetFontSize(float(value));
@@ -180,7 +177,7 @@ private slots:
             g.DrawLine(value, 10, 20, 10);
             g.FillRectangle(0, 0, value, 30);
             g.DrawText("ppm", value, 20);
-        }
+        });
         QCOMPARE(inkBounds(image), QRect());
     }
 };

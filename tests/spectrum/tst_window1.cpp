@@ -1,5 +1,6 @@
 #include "spectrum/Window1.h"
 
+#include "StartUpSpectrum.h"
 #include "TestMain.h"
 #include "framework/MessageDialog.h"
 #include "spectrum/Module1.h"
@@ -11,19 +12,8 @@ namespace {
 
 // The shared state as the program has it after start-up, with the AB lines computed.
 void startUpValues() {
-    using namespace Module1;
-    CSD = 3.0f;
-    JCOUPLE = 7.0f;
-    JCOUPLEAAPRIME = 13.0f;
-    JCOUPLEXXPRIME = 13.0f;
-    JCOUPLEAXPRIME = 12.0f;
-    MHZ = 60;
-    SPECWIDTH = 8.0f;
-    s = 0;
-    pf = 1;
-    canvaswidth = framework::accessor<Window1>().Width();
-    canvasheight = framework::accessor<Window1>().Height();
-    AB();
+    SetStartUpSpectrum(framework::accessor<Window1>().Width(), framework::accessor<Window1>().Height());
+    Module1::AB();
 }
 
 Window1& shownWindow() {
