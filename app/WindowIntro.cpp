@@ -1,10 +1,136 @@
 #include "WindowIntro.h"
 
-WindowIntro::WindowIntro() : Label2(new QLabel(this)), Label3(new QLabel(this)) {
+#include "NMR.h"
+#include "framework/Application.h"
+#include "parameters/WindowParameters.h"
+#include "spectrum/Window1.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScreen>
+
+#include <algorithm>
+
+namespace {
+
+// Labels keep black text whatever the desktop's colours.
+QLabel* blackLabel(QWidget* parent) {
+    auto* label = new QLabel(parent);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, Qt::black);
+    label->setPalette(palette);
+    return label;
+}
+
+void setPointSize(QWidget* widget, int points) {
+    QFont font = widget->font();
+    font.setPointSize(points);
+    widget->setFont(font);
+}
+
+} // namespace
+
+WindowIntro::WindowIntro() {
     setWindowTitle("Corvane");
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
     setFixedSize(450, 400);
+    // Centred on the screen; Event_Opening then sets the left edge from the plot window.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+
+    Label2 = blackLabel(this);
+    Label2->setObjectName("Label2");
     Label2->setGeometry(14, 91, 418, 230);
+    Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label2->setWordWrap(true);
+
+    Label1 = blackLabel(this);
+    Label1->setObjectName("Label1");
+    Label1->setGeometry(125, 29, 199, 50);
+    Label1->setText("AB, ABB, and AA'XX' \nNMR Coupling");
+    QFont bold = Label1->font();
+    bold.setBold(true);
+    Label1->setFont(bold);
+    Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Label1->setWordWrap(true);
+
+    Label3 = blackLabel(this);
+    Label3->setObjectName("Label3");
     Label3->setGeometry(0, 359, 450, 38);
+    setPointSize(Label3, 12);
     Label3->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Label3->setWordWrap(true);
+
+    Canvas1 = new QWidget(this);
+    Canvas1->setObjectName("Canvas1");
+    Canvas1->setGeometry(45, 15, 64, 64);
+    Canvas1->installEventFilter(this);
+
+    PushButton2 = new QPushButton("Quit", this);
+    PushButton2->setObjectName("PushButton2");
+    PushButton2->setGeometry(383, 317, 50, 20);
+    connect(PushButton2, &QPushButton::clicked, this, &WindowIntro::PushButton2_Pressed);
+
+    Label7 = blackLabel(this);
+    Label7->setObjectName("Label7");
+    // Wider than 109 so that the 10-point text is not clipped; the centre stays under OK.
+    Label7->setGeometry(260, 338, 149, 15);
+    Label7->setText("(keyboard = enter)");
+    setPointSize(Label7, 10);
+    Label7->setAlignment(Qt::AlignCenter);
+
+    PushButton1 = new QPushButton("OK", this);
+    PushButton1->setObjectName("PushButton1");
+    PushButton1->setGeometry(299, 317, 70, 20);
+    PushButton1->setDefault(true);
+    connect(PushButton1, &QPushButton::clicked, this, &WindowIntro::PushButton1_Pressed);
+}
+
+void WindowIntro::Event_Opening() {
+    PushButton1->resize(PushButton1->width(), 30);
+    PushButton2->resize(PushButton2->width(), 30);
+    Label7->move(Label7->x(), PushButton1->y() + 30);
+
+    // Centred over the plot window, never left of the screen's edge.
+    const Window1& plot = framework::accessor<Window1>();
+    const double left =
+        std::max(double(plot.Left()) + double(plot.Width()) / 2 - double(width()) / 2, 0.0);
+    move(static_cast<int>(left), y());
+}
+
+void WindowIntro::Event_Activated() {
+    Label7->setVisible(true);
+}
+
+void WindowIntro::Event_Deactivated() {
+    Label7->setVisible(false);
+}
+
+bool WindowIntro::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Canvas1 && event->type() == QEvent::Paint) {
+        QPainter g(Canvas1);
+        Canvas1_Paint(g);
+        return true;
+    }
+    return framework::Window::eventFilter(watched, event);
+}
+
+void WindowIntro::Canvas1_Paint(QPainter& g) {
+    // Without the picture file the canvas stays empty; the window works all the same.
+    const QImage picture = NMR();
+    if (picture.isNull()) return;
+    g.setRenderHint(QPainter::SmoothPixmapTransform);
+    g.drawImage(QRectF(0, 0, Canvas1->width(), Canvas1->height()), picture,
+                QRectF(0, 0, picture.width(), picture.height()));
+}
+
+void WindowIntro::PushButton2_Pressed() {
+    Quit(0);
+}
+
+void WindowIntro::PushButton1_Pressed() {
+    framework::accessor<Window1>().show();
+    framework::accessor<WindowParameters>().PushButton1->click();
+    close();
 }
