@@ -28,8 +28,11 @@ Window* detail::openWindow(std::type_index type) {
 void detail::registerWindow(std::type_index type, Window* window) { openWindows()[type] = window; }
 
 void DeleteWindows() {
+    // Deleting a window deletes its popups too, which are top-level widgets themselves.
+    QList<QPointer<Window>> windows;
     for (QWidget* widget : QApplication::topLevelWidgets())
-        if (qobject_cast<Window*>(widget)) delete widget;
+        if (auto* window = qobject_cast<Window*>(widget)) windows << window;
+    for (const QPointer<Window>& window : windows) delete window.data();
     openWindows().clear();
 }
 

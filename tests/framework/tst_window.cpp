@@ -100,13 +100,6 @@ private slots:
         QVERIFY(window.isVisible());
         QCOMPARE(&framework::accessor<WithButtons>(), &window);
     }
-
-    // The application object does not free the windows still open when it goes; close
-    // them so that the leak checker sees only real leaks.
-    void cleanupTestCase() {
-        for (QWidget* window : QApplication::topLevelWidgets()) window->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
 };
 
 CORVANE_TEST_MAIN(TestWindow)
