@@ -3,6 +3,7 @@
 #include "About.h"
 #include "Menu.h"
 #include "framework/FileTypes.h"
+#include "framework/MessageBox.h"
 #include "spectrum/Module1.h"
 #include "spectrum/Window1.h"
 
@@ -11,6 +12,7 @@ App::App(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName("Corvane");
     setApplicationVersion(QStringLiteral("%1.%2.%3").arg(MajorVersion).arg(MinorVersion).arg(BugVersion));
     Menu::instance();
+    framework::InstallMessageBox();
 }
 
 App::~App() { framework::DeleteWindows(); }

@@ -8,26 +8,54 @@
 #include <QAction>
 #include <QVBoxLayout>
 
-Window1::Window1() : canvas(new QWidget(this)) {
+namespace {
+constexpr int smallestSide = 64;
+constexpr int largestSide = 32000;
+} // namespace
+
+Window1::Window1() : canvas(new framework::Canvas(this)) {
     setWindowTitle("NMR");
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+    setAutoFillBackground(true);
+
+    // The menu bar sits above the canvas; the layout gives the canvas the rest of the
+    // window, and turns the canvas's limits into the window's (menu bar included).
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
+    layout->setSizeConstraint(QLayout::SetMinAndMaxSize);
     layout->setMenuBar(&Menu::instance());
-    layout->addWidget(canvas);
+
     canvas->setObjectName("Canvas1");
-    // The canvas, not the whole window, is 800 x 600.
-    resize(800, 600 + Menu::instance().sizeHint().height());
+    canvas->setAutoFillBackground(true);
+    canvas->setMinimumSize(smallestSide, smallestSide);
+    canvas->setMaximumSize(largestSide, largestSide);
+    layout->addWidget(canvas);
+    resize(800, 600 + Menu::instance().heightForWidth(800));
     layout->activate();
+    connect(canvas, &framework::Canvas::Paint, this, &Window1::Canvas1_Paint);
+
     AddMenuHandlers();
 }
 
-int Window1::Width() const { return canvas->width(); }
-int Window1::Height() const { return canvas->height(); }
+int Window1::Width() const { return width(); }
+int Window1::Height() const {
+    // A menu bar that lives outside the window (a desktop's global menu) is hidden here.
+    const QWidget* bar = layout()->menuBar();
+    return height() - (bar && !bar->isHidden() ? bar->height() : 0);
+}
 int Window1::Left() const { return x(); }
 void Window1::SetLeft(int left) { move(left, y()); }
 
-void Window1::Refresh() { canvas->update(); }
+void Window1::Refresh() { canvas->Refresh(); }
+
+// Every paint draws the whole plot afresh from the shared state.
+void Window1::Canvas1_Paint(Graphics& g) {
+    Module1::clearwin(g);
+    Module1::display(g);
+}
 
 void Window1::AddMenuHandlers() {
     const std::pair<const char*, bool (Window1::*)()> handlers[] = {
@@ -59,4 +87,9 @@ bool Window1::_FileAbout_Action() {
 
 void Window1::Event_Closing() { Quit(0); }
 
-void Window1::Event_Resized() {}
+void Window1::Event_Resized() {
+    Module1::canvaswidth = Width();
+    Module1::canvasheight = Height();
+    Canvas1()->resize(int(Module1::canvaswidth), int(Module1::canvasheight));
+    Refresh();
+}

@@ -2,9 +2,10 @@
 // The plot window: the menu bar above a canvas on which the spectrum is drawn. It is
 // built hidden; closing it ends the program.
 
+#include "framework/Canvas.h"
 #include "framework/Window.h"
 
-class QWidget;
+class Graphics;
 
 class Window1 : public framework::Window {
     Q_OBJECT
@@ -13,15 +14,15 @@ public:
 
     Window1();
 
-    // The drawing size: the canvas area below the menu bar.
+    // The drawing size: the area below the menu bar, which the canvas fills.
     int Width() const;
     int Height() const;
     int Left() const;
     void SetLeft(int left);
-    // Marks the plot for a repaint that follows from the event loop.
+    // Marks the plot for a full repaint that follows from the event loop.
     void Refresh();
 
-    QWidget* Canvas1() const { return canvas; }
+    framework::Canvas* Canvas1() const { return canvas; }
 
     // The File commands, bound to the menu's items by name.
     bool _FileQuit_Action();
@@ -35,7 +36,8 @@ protected:
     void Event_Resized() override;
 
 private:
+    void Canvas1_Paint(Graphics& g);
     void AddMenuHandlers();
 
-    QWidget* canvas;
+    framework::Canvas* canvas;
 };
