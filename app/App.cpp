@@ -25,7 +25,7 @@ int App::Run() {
 
 void App::LateStartup() { framework::accessor<Window1>(); }
 
-void App::Event_Opening() {
+void App::SetDefaults() {
     using namespace Module1;
     CR.assign(1, '\n');  // the Unix line end
     appname = "Corvane(linux)";
@@ -37,6 +37,11 @@ void App::Event_Opening() {
     JCOUPLEAXPRIME = 12.0f;
     MHZ = 60;
     SPECWIDTH = 8.0f;
+}
+
+void App::Event_Opening() {
+    using namespace Module1;
+    SetDefaults();
     canvaswidth = framework::accessor<Window1>().Width();
     canvasheight = framework::accessor<Window1>().Height();
     framework::accessor<Window1>().Refresh();

@@ -1,3 +1,4 @@
+#include "app/App.h"
 #include "framework/MessageDialog.h"
 #include "parameters/WindowParameters.h"
 #include "spectrum/Module1.h"
@@ -16,17 +17,9 @@ namespace {
 const QString ratioPrefix = QString::fromUtf8("\u2206v/J = ");
 
 void setDefaults() {
-    using namespace Module1;
-    CSD = 3.0f;
-    JCOUPLE = 7.0f;
-    JCOUPLEAAPRIME = 13.0f;
-    JCOUPLEXXPRIME = 13.0f;
-    JCOUPLEAXPRIME = 12.0f;
-    MHZ = 60;
-    SPECWIDTH = 8.0f;
-    pf = 1;
-    s = 0;
-    N = 0;
+    App::SetDefaults();
+    Module1::s = 0;
+    Module1::N = 0;
 }
 
 // Replaces the field's whole text the way a keyboard does: select, erase, then one key
