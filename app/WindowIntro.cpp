@@ -2,6 +2,7 @@
 
 #include "NMR.h"
 #include "framework/Application.h"
+#include "framework/Labels.h"
 #include "parameters/WindowParameters.h"
 #include "spectrum/Window1.h"
 
@@ -74,11 +75,11 @@ WindowIntro::WindowIntro() {
 
     Label7 = blackLabel(this);
     Label7->setObjectName("Label7");
-    // Wider than 109 so that the 10-point text is not clipped; the centre stays under OK.
-    Label7->setGeometry(260, 338, 149, 15);
+    Label7->setGeometry(280, 338, 109, 15);
     Label7->setText("(keyboard = enter)");
     setPointSize(Label7, 10);
     Label7->setAlignment(Qt::AlignCenter);
+    framework::FitText({Label7});
 
     PushButton1 = new QPushButton("OK", this);
     PushButton1->setObjectName("PushButton1");

@@ -1,5 +1,6 @@
 #include "WindowParameters.h"
 
+#include "framework/Labels.h"
 #include "framework/Text.h"
 #include "spectrum/Module1.h"
 #include "spectrum/Window1.h"
@@ -84,29 +85,6 @@ QLineEdit* makeField(QWidget* window, const char* name, QRect geometry, Shown sh
     field->setGeometry(geometry);
     field->setVisible(shown == Shown::Yes);
     return field;
-}
-
-// The platform's fonts may be wider than the layout's boxes allow: shrinks the labels'
-// common font until each one-line text fits the part of its box that lies inside the
-// window, a centred text on both sides of its centre.
-void fitText(std::initializer_list<QLabel*> labels) {
-    constexpr double smallest = 6;
-    const auto fits = [](const QLabel* label, const QFont& font) {
-        const QFontMetricsF metrics(font);
-        const QRectF box = label->geometry();
-        const QRectF shown = box & QRectF(label->parentWidget()->rect());
-        double room = shown.width();
-        if (label->alignment() & Qt::AlignHCenter)
-            room = 2 * std::min(box.center().x() - shown.left(), shown.right() - box.center().x());
-        return metrics.horizontalAdvance(label->text()) <= room && metrics.height() <= box.height();
-    };
-    QFont font = (*labels.begin())->font();
-    while (font.pointSizeF() > smallest &&
-           !std::all_of(labels.begin(), labels.end(),
-                        [&](const QLabel* label) { return fits(label, font); }))
-        font.setPointSizeF(font.pointSizeF() - 0.5);
-    for (QLabel* label : labels)
-        label->setFont(font);
 }
 
 } // namespace
@@ -207,10 +185,10 @@ WindowParameters::WindowParameters() {
                         "excited state due to the Heisenberg uncertainty principle.",
                         Regular, left, Multiline, Yes);
 
-    fitText({Label2, Label4, Label6, Label8, Label16});
-    fitText({Label11});
-    fitText({Label12, Label13, Label14});
-    fitText({Label17, Label18, Label19});
+    framework::FitText({Label2, Label4, Label6, Label8, Label16});
+    framework::FitText({Label11});
+    framework::FitText({Label12, Label13, Label14});
+    framework::FitText({Label17, Label18, Label19});
 
     // The buttons come first although they stand below the fields.
     QWidget* const order[] = {PushButton1, PushButton2, PushButton3, textfield1,
@@ -333,5 +311,5 @@ void WindowParameters::StoreFields() {
 void WindowParameters::ShowRatio() {
     using namespace Module1;
     const double ratio = double(CSD) * double(MHZ) / double(JCOUPLE);
-    Label15->setText(text("\u2206v/J = " + Format(ratio, "##")));
+    Label15->setText(framework::Elided(Label15, text("\u2206v/J = " + Format(ratio, "##"))));
 }

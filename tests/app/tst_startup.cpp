@@ -75,7 +75,7 @@ private slots:
         const FileTypes::FileType* png = FileTypes::Find("image/png");
         QVERIFY(png);
         QCOMPARE(png->Extensions, std::vector<std::string>{"png"});
-        QCOMPARE(&Menu::instance(), &Menu::instance());
+        QCOMPARE(Menu::instance().window(), &framework::accessor<Window1>());
     }
 
     void quitEndsTheLoopWithZero() {

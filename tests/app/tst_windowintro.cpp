@@ -61,7 +61,7 @@ private slots:
                                  << false;
         QTest::newRow("PushButton2")
             << "PushButton2" << QRect(383, 317, 50, 30) << "Quit" << false << 0 << false;
-        QTest::newRow("Label7") << "Label7" << QRect(260, 347, 149, 15) << "(keyboard = enter)"
+        QTest::newRow("Label7") << "Label7" << QRect(280, 347, 109, 15) << "(keyboard = enter)"
                                 << false << 10 << true;
         QTest::newRow("PushButton1")
             << "PushButton1" << QRect(299, 317, 70, 30) << "OK" << false << 0 << false;
@@ -79,7 +79,13 @@ private slots:
         QCOMPARE(control->geometry(), geometry);
         if (!text.isNull()) QCOMPARE(control->property("text").toString(), text);
         QCOMPARE(control->font().bold(), bold);
-        QCOMPARE(control->font().pointSize(), points ? points : QApplication::font().pointSize());
+        if (name == "Label7") {
+            // 10 points where the platform's font fits the box, smaller where it does not.
+            QVERIFY(control->font().pointSizeF() <= 10);
+            QVERIFY(control->fontMetrics().horizontalAdvance(text) <= geometry.width());
+        } else {
+            QCOMPARE(control->font().pointSize(), points ? points : QApplication::font().pointSize());
+        }
         if (auto* label = qobject_cast<QLabel*>(control)) {
             QCOMPARE(bool(label->alignment() & Qt::AlignHCenter), centred);
             QCOMPARE(label->palette().color(QPalette::WindowText), QColor(Qt::black));

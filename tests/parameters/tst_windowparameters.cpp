@@ -1,5 +1,6 @@
 #include "app/App.h"
 #include "framework/MessageDialog.h"
+#include "framework/Text.h"
 #include "parameters/WindowParameters.h"
 #include "spectrum/Module1.h"
 #include "spectrum/Window1.h"
@@ -471,8 +472,16 @@ class TestWindowParameters : public QObject {
             QCOMPARE(std::signbit(stored), std::signbit(single));
         }
         QCOMPARE(N, 20);
-        QVERIFY(window.Label15->text().startsWith(ratioPrefix));
-        QVERIFY(window.Label15->text().size() > ratioPrefix.size());
+        // The ratio reads in full, or shortened with an ellipsis where it would not fit:
+        // never as a cut-off number that looks like a smaller one.
+        const QString full = ratioPrefix + QString::fromStdString(Format(
+                                               double(CSD) * double(MHZ) / double(JCOUPLE), "##"));
+        const QString shown = window.Label15->text();
+        QVERIFY2(shown == full || (shown.endsWith(QChar(0x2026)) && full.startsWith(shown.chopped(1))),
+                 qPrintable(shown + " / " + full));
+        QVERIFY(shown.size() > ratioPrefix.size());
+        QVERIFY(window.Label15->fontMetrics().horizontalAdvance(shown) <=
+                window.width() - window.Label15->x());
     }
 
     void slider_data() {
