@@ -10,6 +10,9 @@
 
 #include <QWidget>
 
+#include <string>
+#include <vector>
+
 class Graphics;
 
 namespace framework {
