@@ -5,11 +5,9 @@
 #include "spectrum/Window1.h"
 
 #include <QEventLoop>
-#include <QGuiApplication>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QSaveFile>
-#include <QScreen>
 #include <QTimer>
 
 #include <algorithm>
@@ -106,13 +104,8 @@ std::string compareVersions(const std::string& online, WindowDownload& window) {
 } // namespace
 
 WindowDownload::WindowDownload() {
-    setWindowTitle("Update");
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
-    setFixedSize(370, 200);
-    // Centred on the screen; Event_Opening then sets the left edge from the plot window.
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    SetFixedCentred("Update", 370, 200);
+    // Event_Opening then sets the left edge from the plot window.
 
     ProgressBar1 = new QProgressBar(this);
     ProgressBar1->setObjectName("ProgressBar1");
@@ -152,7 +145,7 @@ WindowDownload::WindowDownload() {
     field.setColor(QPalette::Text, Qt::black);
     EditField1->setPalette(field);
 
-    Label1 = makeLabel(this, "Label1", {280, 4, 88, 38}, "Corvane\nupdates");
+    Label1 = makeLabel(this, "Label1", {280, 4, 88, 38}, "Made by\nthe team");
     QFont small = Label1->font();
     small.setPointSize(12);
     Label1->setFont(small);
