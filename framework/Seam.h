@@ -10,7 +10,7 @@ namespace framework {
 template <class Signature> class Seam;
 
 template <class Result, class... Args> class Seam<Result(Args...)> {
-public:
+  public:
     explicit Seam(Result (*real)(Args...)) : real(real) {}
 
     Result operator()(Args... args) const {
@@ -21,7 +21,7 @@ public:
     // An empty function puts the real call back.
     void Replace(std::function<Result(Args...)> function) { replacement = std::move(function); }
 
-private:
+  private:
     Result (*real)(Args...);
     std::function<Result(Args...)> replacement;
 };

@@ -91,8 +91,8 @@ std::string compareVersions(const std::string& online, WindowDownload& window) {
     if (online.compare(version) > 0) {
         window.PushButton1->setText("Later");
         window.PushButton2->setVisible(true);
-        return "The newest version is " + online + "." + CR + "You are running version " +
-               version + "." + CR + CR + "Download latest version to desktop?";
+        return "The newest version is " + online + "." + CR + "You are running version " + version +
+               "." + CR + CR + "Download latest version to desktop?";
     }
     if (version.compare(online) > 0)
         return "You are running version " + version + CR + "which is newer than online " + online +
@@ -184,8 +184,9 @@ void WindowDownload::Event_Opening() {
         showMessage(faultyLink());
         break;
     case VersionAnswer::Body:
-        showMessage(answer.body.find('<') != std::string::npos ? faultyLink()
-                                                                : compareVersions(answer.body, *this));
+        showMessage(answer.body.find('<') != std::string::npos
+                        ? faultyLink()
+                        : compareVersions(answer.body, *this));
         break;
     }
 }

@@ -20,7 +20,7 @@ class QSaveFile;
 
 class WindowDownload : public framework::Window {
     Q_OBJECT
-public:
+  public:
     static constexpr bool visibleByLayout = true;
     // Seconds the version request may take, and the longest silence during a download.
     static constexpr int checkTimeout = 30;
@@ -30,21 +30,21 @@ public:
     ~WindowDownload() override;
 
     QProgressBar* ProgressBar1;
-    QLabel* StaticText2;       // the downloading note
-    QLabel* StaticText1;       // the outcome of the check
-    QPushButton* PushButton1;  // Close, or Later when a newer version is online
-    QPushButton* PushButton2;  // Download, the default button
-    QLabel* StaticText3;       // the heading
-    QLineEdit* EditField1;     // the update site's address, to copy
-    QLabel* Label1;            // the credit
+    QLabel* StaticText2;      // the downloading note
+    QLabel* StaticText1;      // the outcome of the check
+    QPushButton* PushButton1; // Close, or Later when a newer version is online
+    QPushButton* PushButton2; // Download, the default button
+    QLabel* StaticText3;      // the heading
+    QLineEdit* EditField1;    // the update site's address, to copy
+    QLabel* Label1;           // the credit
     QNetworkAccessManager* FileDownloader;
     QNetworkAccessManager* Checker;
 
-protected:
+  protected:
     void Event_Opening() override;
     void Event_Closing() override;
 
-private:
+  private:
     void PushButton1_Pressed();
     void PushButton2_Pressed();
     void FileDownloader_FileReceived();

@@ -20,7 +20,7 @@ struct HttpResponse {
 };
 
 class HttpServer : public QObject {
-public:
+  public:
     HttpServer() {
         connect(&server, &QTcpServer::newConnection, this, &HttpServer::accept);
         server.listen(QHostAddress::LocalHost);
@@ -57,7 +57,7 @@ public:
         }
     }
 
-private:
+  private:
     struct Outgoing {
         QByteArray bytes;
         qsizetype headerSize = 0;
@@ -132,10 +132,14 @@ private:
 
     static QString phrase(int status) {
         switch (status) {
-        case 200: return "OK";
-        case 404: return "Not Found";
-        case 500: return "Internal Server Error";
-        default: return "Status";
+        case 200:
+            return "OK";
+        case 404:
+            return "Not Found";
+        case 500:
+            return "Internal Server Error";
+        default:
+            return "Status";
         }
     }
 

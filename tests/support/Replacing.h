@@ -6,7 +6,7 @@
 #include <type_traits>
 
 template <class Signature> class Replacing {
-public:
+  public:
     Replacing(framework::Seam<Signature>& seam,
               std::type_identity_t<std::function<Signature>> replacement)
         : seam(seam) {
@@ -16,6 +16,6 @@ public:
     Replacing(const Replacing&) = delete;
     Replacing& operator=(const Replacing&) = delete;
 
-private:
+  private:
     framework::Seam<Signature>& seam;
 };

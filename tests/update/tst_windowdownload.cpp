@@ -33,7 +33,8 @@ void closeUpdateWindows() {
     const auto windows = updateWindows();
     for (const auto& window : windows)
         if (window) window->close();
-    QTRY_VERIFY(std::all_of(windows.begin(), windows.end(), [](const auto& w) { return w.isNull(); }));
+    QTRY_VERIFY(
+        std::all_of(windows.begin(), windows.end(), [](const auto& w) { return w.isNull(); }));
 }
 
 // An archive large enough to arrive in many pieces.
@@ -70,7 +71,9 @@ struct Outside {
     QStringList desktopFiles() const {
         return QDir(desktop.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
     }
-    void serveVersion(const QString& text) { site.Serve("Corvane_version.txt", {200, text.toUtf8()}); }
+    void serveVersion(const QString& text) {
+        site.Serve("Corvane_version.txt", {200, text.toUtf8()});
+    }
     void serveArchive(const HttpResponse& response) { site.Serve(archiveName, response); }
 };
 
@@ -91,7 +94,7 @@ WindowDownload& offerDownload(Outside& outside) {
 
 class TestWindowDownload : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void init() { QVERIFY(updateWindows().isEmpty()); }
 
     void window() {
@@ -120,16 +123,18 @@ private slots:
         QTest::addColumn<QRect>("geometry");
         QTest::addColumn<QString>("text"); // null: not looked at here
         QTest::addColumn<bool>("visible");
-        QTest::newRow("ProgressBar1") << "ProgressBar1" << QRect(18, 155, 335, 20) << QString()
-                                      << false;
+        QTest::newRow("ProgressBar1")
+            << "ProgressBar1" << QRect(18, 155, 335, 20) << QString() << false;
         QTest::newRow("StaticText2")
             << "StaticText2" << QRect(18, 124, 248, 35)
             << "Downloading to desktop...\nThis window will close when finished." << false;
-        QTest::newRow("StaticText1") << "StaticText1" << QRect(17, 43, 341, 75) << QString() << true;
+        QTest::newRow("StaticText1")
+            << "StaticText1" << QRect(17, 43, 341, 75) << QString() << true;
         QTest::newRow("PushButton1") << "PushButton1" << QRect(192, 119, 80, 30) << "Close" << true;
-        QTest::newRow("PushButton2") << "PushButton2" << QRect(278, 119, 85, 30) << "Download"
-                                     << false;
-        QTest::newRow("StaticText3") << "StaticText3" << QRect(17, 13, 100, 20) << "Corvane" << true;
+        QTest::newRow("PushButton2")
+            << "PushButton2" << QRect(278, 119, 85, 30) << "Download" << false;
+        QTest::newRow("StaticText3")
+            << "StaticText3" << QRect(17, 13, 100, 20) << "Corvane" << true;
         QTest::newRow("EditField1") << "EditField1" << QRect(14, 173, 342, 22) << QString() << true;
         QTest::newRow("Label1") << "Label1" << QRect(280, 4, 88, 38) << QString() << true;
     }
@@ -164,14 +169,14 @@ private slots:
             << "The newest version is 1.7 January 1, 2023.\nYou are running version " + running +
                    ".\n\nDownload latest version to desktop?"
             << true;
-        QTest::newRow("running is newer")
-            << true << HttpResponse{200, "1.5 March 3, 2019"}
-            << "You are running version " + running + "\nwhich is newer than online 1.5 March 3, 2019."
-            << false;
-        QTest::newRow("up to date")
-            << true << HttpResponse{200, running.toUtf8()}
-            << "You are running version " + running + ".\n\nThis 64 bit version of Corvane is up to date."
-            << false;
+        QTest::newRow("running is newer") << true << HttpResponse{200, "1.5 March 3, 2019"}
+                                          << "You are running version " + running +
+                                                 "\nwhich is newer than online 1.5 March 3, 2019."
+                                          << false;
+        QTest::newRow("up to date") << true << HttpResponse{200, running.toUtf8()}
+                                    << "You are running version " + running +
+                                           ".\n\nThis 64 bit version of Corvane is up to date."
+                                    << false;
         QTest::newRow("version and a line feed")
             << true << HttpResponse{200, running.toUtf8() + "\n"}
             << "The newest version is " + running + "\n.\nYou are running version " + running +
@@ -261,7 +266,9 @@ private slots:
         QPointer<WindowDownload> window = &offerDownload(outside);
         // Each change of the bar, as (value, maximum) after it.
         QList<QPair<int, int>> bar;
-        auto note = [&] { bar << qMakePair(window->ProgressBar1->value(), window->ProgressBar1->maximum()); };
+        auto note = [&] {
+            bar << qMakePair(window->ProgressBar1->value(), window->ProgressBar1->maximum());
+        };
         connect(window->ProgressBar1, &QProgressBar::valueChanged, window->ProgressBar1, note);
 
         window->PushButton2->click();
@@ -337,7 +344,8 @@ private slots:
             outside.site.Drop();
         }
         QTRY_VERIFY(window.StaticText1->text().startsWith("The download failed.\n"));
-        if (!reason.isNull()) QCOMPARE(window.StaticText1->text(), "The download failed.\n" + reason);
+        if (!reason.isNull())
+            QCOMPARE(window.StaticText1->text(), "The download failed.\n" + reason);
         QVERIFY(window.isVisible());
         QVERIFY(!window.StaticText2->isVisible());
         QVERIFY(window.PushButton2->isVisible());
