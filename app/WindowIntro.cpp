@@ -6,9 +6,8 @@
 #include "parameters/WindowParameters.h"
 #include "spectrum/Window1.h"
 
-#include <QGuiApplication>
+#include <QEvent>
 #include <QPainter>
-#include <QScreen>
 
 #include <algorithm>
 
@@ -32,13 +31,8 @@ void setPointSize(QWidget* widget, int points) {
 } // namespace
 
 WindowIntro::WindowIntro() {
-    setWindowTitle("Corvane");
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
-    setFixedSize(450, 400);
-    // Centred on the screen; Event_Opening then sets the left edge from the plot window.
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    SetFixedCentred("Corvane", 450, 400);
+    // Event_Opening then sets the left edge from the plot window.
 
     Label2 = blackLabel(this);
     Label2->setObjectName("Label2");

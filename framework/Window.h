@@ -14,6 +14,10 @@ public:
     explicit Window(QWidget* parent = nullptr);
 
 protected:
+    // A window of fixed size with a title bar and only a close button, first placed in
+    // the middle of the screen.
+    void SetFixedCentred(const QString& title, int width, int height);
+
     virtual void Event_Opening() {}
     virtual void Event_Closing() {}
     virtual void Event_Activated() {}

@@ -4,6 +4,7 @@
 #include "app/About.h"
 #include "app/Menu.h"
 #include "framework/Application.h"
+#include "update/WindowDownload.h"
 
 #include <QAction>
 #include <QVBoxLayout>
@@ -77,7 +78,13 @@ bool Window1::_FileQuit_Action() {
 
 // Printing, saving and the update check come with their own windows and dialogs.
 bool Window1::_FilePrint_Action() { return false; }
-bool Window1::_FileCheck_Action() { return false; }
+bool Window1::_FileCheck_Action() {
+    WindowDownload& window = framework::accessor<WindowDownload>();
+    window.show();
+    window.raise();
+    window.activateWindow();
+    return false;
+}
 bool Window1::_FileSavePlot_Action() { return false; }
 
 bool Window1::_FileAbout_Action() {
