@@ -22,10 +22,11 @@ Seam<bool(QPrinter&)> ShowPrintDialog([](QPrinter& printer) {
     return dialog.exec() == QDialog::Accepted;
 });
 
-Seam<QString(const QString&, const QString&)> ShowSaveFileDialog(
-    [](const QString& filter, const QString& proposedPath) {
-        return QFileDialog::getSaveFileName(QApplication::activeWindow(), QString(), proposedPath, filter);
-    });
+Seam<QString(const QString&, const QString&)> ShowSaveFileDialog([](const QString& filter,
+                                                                    const QString& proposedPath) {
+    return QFileDialog::getSaveFileName(QApplication::activeWindow(), QString(), proposedPath,
+                                        filter);
+});
 
 Seam<QDateTime()> Now([] { return QDateTime::currentDateTime(); });
 
@@ -35,10 +36,13 @@ namespace {
 QString filterFor(const FileTypes::FileType& type) {
     const QString name = QString::fromStdString(type.Name);
     QStringList patterns;
-    for (const std::string& extension : type.Extensions) patterns << "*." + QString::fromStdString(extension);
+    for (const std::string& extension : type.Extensions)
+        patterns << "*." + QString::fromStdString(extension);
     const QString kind = name.section('/', 0, 0);
     const QString description =
-        type.Extensions.empty() ? name : QString::fromStdString(type.Extensions.front()).toUpper() + ' ' + kind;
+        type.Extensions.empty()
+            ? name
+            : QString::fromStdString(type.Extensions.front()).toUpper() + ' ' + kind;
     return description + " (" + patterns.join(' ') + ')';
 }
 
@@ -51,7 +55,8 @@ QString proposedFolder() {
 
 QString SaveFileDialog(const std::string& fileType, const QString& defaultName) {
     const FileTypes::FileType* type = FileTypes::Find(fileType);
-    return ShowSaveFileDialog(type ? filterFor(*type) : QString(), QDir(proposedFolder()).filePath(defaultName));
+    return ShowSaveFileDialog(type ? filterFor(*type) : QString(),
+                              QDir(proposedFolder()).filePath(defaultName));
 }
 
 } // namespace framework

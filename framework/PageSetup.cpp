@@ -13,7 +13,9 @@ namespace framework {
 
 namespace {
 
-QString number(double value) { return QString::number(value, 'g', 17); }
+QString number(double value) {
+    return QString::number(value, 'g', 17);
+}
 
 // The numbers of one entry, or an empty list when one of them is not a number.
 QList<double> numbers(const QString& entry) {
@@ -33,14 +35,15 @@ std::string PageSetupText(const QPrinter& printer) {
     const QPageSize page = layout.pageSize();
     const QSizeF size = page.definitionSize();
     const QMarginsF margins = layout.margins();
-    const QString text = QStringLiteral("page=%1;size=%2,%3,%4;orientation=%5;margins=%6,%7,%8,%9,%10")
-                             .arg(int(page.id()))
-                             .arg(number(size.width()), number(size.height()))
-                             .arg(int(page.definitionUnits()))
-                             .arg(int(layout.orientation()))
-                             .arg(number(margins.left()), number(margins.top()), number(margins.right()),
-                                  number(margins.bottom()))
-                             .arg(int(layout.units()));
+    const QString text =
+        QStringLiteral("page=%1;size=%2,%3,%4;orientation=%5;margins=%6,%7,%8,%9,%10")
+            .arg(int(page.id()))
+            .arg(number(size.width()), number(size.height()))
+            .arg(int(page.definitionUnits()))
+            .arg(int(layout.orientation()))
+            .arg(number(margins.left()), number(margins.top()), number(margins.right()),
+                 number(margins.bottom()))
+            .arg(int(layout.units()));
     return text.toStdString();
 }
 
@@ -55,11 +58,12 @@ void ApplyPageSetupText(QPrinter& printer, const std::string& text) {
     const QList<double> size = numbers(entries.value("size"));
     const int orientation = entries.value("orientation").toInt(&orientationRead);
     const QList<double> margins = numbers(entries.value("margins"));
-    const bool readable = idRead && orientationRead && id >= 0 && id <= QPageSize::LastPageSize && size.size() == 3 &&
-                          size[2] >= int(QPageSize::Millimeter) && size[2] <= int(QPageSize::Cicero) &&
-                          (orientation == QPageLayout::Portrait || orientation == QPageLayout::Landscape) &&
-                          margins.size() == 5 && margins[4] >= int(QPageLayout::Millimeter) &&
-                          margins[4] <= int(QPageLayout::Cicero);
+    const bool readable =
+        idRead && orientationRead && id >= 0 && id <= QPageSize::LastPageSize && size.size() == 3 &&
+        size[2] >= int(QPageSize::Millimeter) && size[2] <= int(QPageSize::Cicero) &&
+        (orientation == QPageLayout::Portrait || orientation == QPageLayout::Landscape) &&
+        margins.size() == 5 && margins[4] >= int(QPageLayout::Millimeter) &&
+        margins[4] <= int(QPageLayout::Cicero);
     if (!readable) return;
 
     const QPageSize page = id == QPageSize::Custom

@@ -22,7 +22,8 @@ namespace {
 // QPainter cannot draw on a picture beyond this many pixels a side.
 constexpr int largestPictureSide = 32767;
 
-OutputScale scaleFor(std::int64_t width, std::int64_t height, std::int64_t portraitPf, std::int64_t landscapePf) {
+OutputScale scaleFor(std::int64_t width, std::int64_t height, std::int64_t portraitPf,
+                     std::int64_t landscapePf) {
     if (width < height) return {width, height / 2, portraitPf};
     return {width, height, landscapePf};
 }
@@ -30,7 +31,7 @@ OutputScale scaleFor(std::int64_t width, std::int64_t height, std::int64_t portr
 // Holds the screen's drawing values while another surface is drawn on, and puts them
 // back however the drawing ends, so that the plot window never keeps a page's scale.
 class ScreenValues {
-public:
+  public:
     ScreenValues() : width(canvaswidth), height(canvasheight) {}
     ~ScreenValues() {
         canvaswidth = width;
@@ -41,7 +42,7 @@ public:
     ScreenValues(const ScreenValues&) = delete;
     ScreenValues& operator=(const ScreenValues&) = delete;
 
-private:
+  private:
     std::int64_t width;
     std::int64_t height;
 };
@@ -112,14 +113,16 @@ void saveplot() {
         const int width = 2 * window.Width();
         const int height = 2 * window.Height();
         if (width > largestPictureSide || height > largestPictureSide) {
-            MessageDialog::Show("The plot window is too large to be saved as a picture: it may be at most " +
-                                std::to_string(largestPictureSide / 2) + " pixels wide and high.");
+            MessageDialog::Show(
+                "The plot window is too large to be saved as a picture: it may be at most " +
+                std::to_string(largestPictureSide / 2) + " pixels wide and high.");
             return;
         }
         QImage picture(width, height, QImage::Format_RGB16);
         if (picture.isNull()) {
-            MessageDialog::Show("There is not enough memory for a picture of " + std::to_string(width) + " x " +
-                                std::to_string(height) + " pixels.");
+            MessageDialog::Show("There is not enough memory for a picture of " +
+                                std::to_string(width) + " x " + std::to_string(height) +
+                                " pixels.");
             return;
         }
         // A new picture's memory holds whatever was there before.

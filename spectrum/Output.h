@@ -31,8 +31,8 @@ OutputScale pageScale(double width, double height);
 OutputScale pictureScale(int windowWidth, int windowHeight);
 
 enum class StampPlace {
-    Top,       // a page: the stamp's baseline at y 0
-    FontLine,  // a picture: the stamp's baseline at y = the font size
+    Top,      // a page: the stamp's baseline at y 0
+    FontLine, // a picture: the stamp's baseline at y = the font size
 };
 // Draws the plot on g with scale's values in place and a font of one fortieth of the
 // smaller side, then the stamp at the left edge. Afterwards the screen's values are back

@@ -26,7 +26,9 @@ namespace {
 const QDateTime started(QDate(2024, 3, 5), QTime(14, 7));
 const QDateTime later(QDate(2025, 11, 28), QTime(9, 52));
 
-int menuBarHeight(const Window1& window) { return window.height() - window.Height(); }
+int menuBarHeight(const Window1& window) {
+    return window.height() - window.Height();
+}
 
 // The plot window shown with a drawing area of width x height and the start-up spectrum.
 Window1& plotWindow(int width, int height) {
@@ -41,17 +43,31 @@ Window1& plotWindow(int width, int height) {
     return window;
 }
 
-void choose(const char* command) { Menu::instance().Item(command)->trigger(); }
+using Values = std::array<std::int64_t, 3>;
+// canvaswidth, canvasheight and pf as they stand.
+Values drawingValues() {
+    return {Module1::canvaswidth, Module1::canvasheight, Module1::pf};
+}
 
-bool white(QRgb pixel) { return (pixel & 0xFFFFFFu) == 0xFFFFFFu; }
-bool dark(const QImage& image, int x, int y) { return qGray(image.pixel(x, y)) < 128; }
+void choose(const char* command) {
+    Menu::instance().Item(command)->trigger();
+}
+
+bool white(QRgb pixel) {
+    return (pixel & 0xFFFFFFu) == 0xFFFFFFu;
+}
+bool dark(const QImage& image, int x, int y) {
+    return qGray(image.pixel(x, y)) < 128;
+}
 
 // The dark run of the row that holds column x: its first and last column.
 std::pair<int, int> darkRun(const QImage& image, int x, int y) {
     int first = x;
     int last = x;
-    while (first > 0 && dark(image, first - 1, y)) --first;
-    while (last + 1 < image.width() && dark(image, last + 1, y)) ++last;
+    while (first > 0 && dark(image, first - 1, y))
+        --first;
+    while (last + 1 < image.width() && dark(image, last + 1, y))
+        ++last;
     return {first, last};
 }
 
@@ -75,7 +91,7 @@ class TestOutput : public QObject {
     QStringList shown;
     int paints = 0;
     std::optional<QTemporaryDir> folder;
-    QStringList clockReads;  // what had happened whenever the clock was read
+    QStringList clockReads; // what had happened whenever the clock was read
     QStringList events;
     QObject watch;
 
@@ -85,7 +101,7 @@ class TestOutput : public QObject {
         paints = 0;
     }
 
-private slots:
+  private slots:
     void initTestCase() {
         connect(framework::accessor<Window1>().Canvas1(), &framework::Canvas::Paint, &watch,
                 [this](Graphics&) { ++paints; });
@@ -95,7 +111,8 @@ private slots:
         shown.clear();
         events.clear();
         clockReads.clear();
-        MessageDialog::SetHandler([this](const std::string& text) { shown << QString::fromStdString(text); });
+        MessageDialog::SetHandler(
+            [this](const std::string& text) { shown << QString::fromStdString(text); });
         folder.emplace();
         QVERIFY(folder->isValid());
     }
@@ -163,9 +180,7 @@ private slots:
         QCOMPARE(g.texts.back().y, onFontLine ? double(fontSize) : 0.0);
         QVERIFY(g.rectangles.empty());
 
-        QCOMPARE(Module1::canvaswidth, std::int64_t(800));
-        QCOMPARE(Module1::canvasheight, std::int64_t(600));
-        QCOMPARE(Module1::pf, std::int64_t(1));
+        QCOMPARE(drawingValues(), (Values{800, 600, 1}));
         QTRY_VERIFY(paints > 0);
     }
 
@@ -174,11 +189,13 @@ private slots:
         QTest::addColumn<int>("pf");
         QTest::addColumn<float>("fontSize");
         QTest::addColumn<int>("baseline");
-        QTest::addColumn<QList<int>>("columns");  // the four lines, left to right
-        QTest::newRow("800 x 600") << QSize(800, 600) << 4 << 30.0f << 1110 << QList<int>{507, 531, 1108, 1131};
+        QTest::addColumn<QList<int>>("columns"); // the four lines, left to right
+        QTest::newRow("800 x 600")
+            << QSize(800, 600) << 4 << 30.0f << 1110 << QList<int>{507, 531, 1108, 1131};
         QTest::newRow("600 x 800, taller than wide")
             << QSize(600, 800) << 2 << 20.0f << 740 << QList<int>{500, 518, 951, 968};
-        QTest::newRow("700 x 700, square") << QSize(700, 700) << 4 << 35.0f << 1295 << QList<int>{384, 404, 909, 930};
+        QTest::newRow("700 x 700, square")
+            << QSize(700, 700) << 4 << 35.0f << 1295 << QList<int>{384, 404, 909, 930};
     }
     void savePlot() {
         QFETCH(QSize, window);
@@ -194,12 +211,13 @@ private slots:
             clockReads << events.join(',');
             return clockReads.size() == 1 ? started : later;
         });
-        const auto dialog = framework::ShowSaveFileDialog.Replace([&](const QString& f, const QString& p) {
-            events << "dialog";
-            filter = f;
-            proposed = p;
-            return path;
-        });
+        const auto dialog =
+            framework::ShowSaveFileDialog.Replace([&](const QString& f, const QString& p) {
+                events << "dialog";
+                filter = f;
+                proposed = p;
+                return path;
+            });
         countPaints();
 
         choose("FileSavePlot");
@@ -210,9 +228,7 @@ private slots:
         QCOMPARE(QFileInfo(proposed).fileName(), QString("NMR.png"));
         QVERIFY(QFileInfo(proposed).dir().exists());
         QCOMPARE(shown, QStringList());
-        QCOMPARE(Module1::canvaswidth, std::int64_t(window.width()));
-        QCOMPARE(Module1::canvasheight, std::int64_t(window.height()));
-        QCOMPARE(Module1::pf, std::int64_t(1));
+        QCOMPARE(drawingValues(), (Values{window.width(), window.height(), 1}));
         QTRY_VERIFY(paints > 0);
 
         const QImage saved = QImage(path, "PNG").convertToFormat(QImage::Format_RGB32);
@@ -230,8 +246,10 @@ private slots:
         // Above the plot the stamp alone, in the font of one fortieth of the smaller side,
         // showing the moment the command started.
         const int stampRows = int(fontSize) * 2;
-        const QImage stamp = stampOnly(saved.width(), saved.height(), fontSize, Module1::stampText(started));
-        QCOMPARE(saved.copy(0, 0, saved.width(), stampRows), stamp.copy(0, 0, saved.width(), stampRows));
+        const QImage stamp =
+            stampOnly(saved.width(), saved.height(), fontSize, Module1::stampText(started));
+        QCOMPARE(saved.copy(0, 0, saved.width(), stampRows),
+                 stamp.copy(0, 0, saved.width(), stampRows));
         QVERIFY(stamp.copy(0, 0, saved.width(), stampRows) !=
                 stampOnly(saved.width(), saved.height(), fontSize, Module1::stampText(later))
                     .copy(0, 0, saved.width(), stampRows));
@@ -239,7 +257,8 @@ private slots:
         // rest is white, as is everything around the plot.
         const int plotRows = window.width() < window.height() ? window.height() : saved.height();
         for (int row = plotRows; row < saved.height(); ++row)
-            for (int x = 0; x < saved.width(); ++x) QVERIFY(white(saved.pixel(x, row)));
+            for (int x = 0; x < saved.width(); ++x)
+                QVERIFY(white(saved.pixel(x, row)));
         QVERIFY(white(saved.pixel(saved.width() - 1, 0)));
         QVERIFY(white(saved.pixel(0, baseline + pf)));
     }
@@ -247,25 +266,25 @@ private slots:
     void cancellingTheSaveDialogWritesNothing() {
         plotWindow(800, 600);
         int asked = 0;
-        const auto dialog = framework::ShowSaveFileDialog.Replace([&](const QString&, const QString&) {
-            ++asked;
-            return QString();
-        });
+        const auto dialog =
+            framework::ShowSaveFileDialog.Replace([&](const QString&, const QString&) {
+                ++asked;
+                return QString();
+            });
         countPaints();
         choose("FileSavePlot");
         QCOMPARE(asked, 1);
         QCOMPARE(QDir(folder->path()).entryList(QDir::Files), QStringList());
         QCOMPARE(shown, QStringList());
-        QCOMPARE(Module1::canvaswidth, std::int64_t(800));
-        QCOMPARE(Module1::canvasheight, std::int64_t(600));
-        QCOMPARE(Module1::pf, std::int64_t(1));
+        QCOMPARE(drawingValues(), (Values{800, 600, 1}));
         QTRY_VERIFY(paints > 0);
     }
 
     void aPictureThatCannotBeWrittenIsReported() {
         plotWindow(800, 600);
         const QString path = folder->filePath("missing/NMR.png");
-        const auto dialog = framework::ShowSaveFileDialog.Replace([&](const QString&, const QString&) { return path; });
+        const auto dialog = framework::ShowSaveFileDialog.Replace(
+            [&](const QString&, const QString&) { return path; });
         choose("FileSavePlot");
         QCOMPARE(shown, QStringList{"The plot could not be saved to " + path + "."});
         QVERIFY(!QFile::exists(path));
@@ -277,17 +296,16 @@ private slots:
     void aWindowTooLargeForAPictureIsReported() {
         plotWindow(16384, 100);
         int asked = 0;
-        const auto dialog = framework::ShowSaveFileDialog.Replace([&](const QString&, const QString&) {
-            ++asked;
-            return folder->filePath("NMR.png");
-        });
+        const auto dialog =
+            framework::ShowSaveFileDialog.Replace([&](const QString&, const QString&) {
+                ++asked;
+                return folder->filePath("NMR.png");
+            });
         choose("FileSavePlot");
         QCOMPARE(asked, 0);
         QCOMPARE(shown.size(), 1);
         QVERIFY2(shown.front().contains("too large"), qPrintable(shown.front()));
-        QCOMPARE(Module1::canvaswidth, std::int64_t(16384));
-        QCOMPARE(Module1::canvasheight, std::int64_t(100));
-        QCOMPARE(Module1::pf, std::int64_t(1));
+        QCOMPARE(drawingValues(), (Values{16384, 100, 1}));
         plotWindow(800, 600);
     }
 
@@ -325,10 +343,8 @@ private slots:
             page = QSize(printer.width(), printer.height());
             return true;
         });
-        QList<std::array<std::int64_t, 3>> inForce;
-        MessageDialog::SetHandler([&](const std::string&) {
-            inForce << std::array{Module1::canvaswidth, Module1::canvasheight, Module1::pf};
-        });
+        QList<Values> inForce;
+        MessageDialog::SetHandler([&](const std::string&) { inForce << drawingValues(); });
         countPaints();
 
         choose("FilePrint");
@@ -338,17 +354,15 @@ private slots:
         QVERIFY(page.width() > 1000);
         QCOMPARE(page.width() < page.height(), orientation == QPageLayout::Portrait);
         const std::int64_t height = pf == 3 ? page.height() / 2 : page.height();
-        QCOMPARE(inForce, (QList<std::array<std::int64_t, 3>>{{page.width(), height, pf}}));
+        QCOMPARE(inForce, (QList<Values>{{page.width(), height, pf}}));
         QFile file(pdf);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY(file.read(5) == "%PDF-");
         QVERIFY(file.size() > 1000);
-        QCOMPARE(Module1::canvaswidth, std::int64_t(800));
-        QCOMPARE(Module1::canvasheight, std::int64_t(600));
-        QCOMPARE(Module1::pf, std::int64_t(1));
+        QCOMPARE(drawingValues(), (Values{800, 600, 1}));
         // The redraw asked for afterwards draws with the screen's values.
         QTRY_COMPARE(inForce.size(), 2);
-        QCOMPARE(inForce.back(), (std::array<std::int64_t, 3>{800, 600, 1}));
+        QCOMPARE(inForce.back(), (Values{800, 600, 1}));
     }
 
     // The page setup outlives a cancelled print dialog and opens the next print; a
@@ -393,5 +407,7 @@ private slots:
     }
 };
 
-int main(int argc, char** argv) { return runAfterStartUp<TestOutput>(argc, argv); }
+int main(int argc, char** argv) {
+    return runAfterStartUp<TestOutput>(argc, argv);
+}
 #include "tst_output.moc"
