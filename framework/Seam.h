@@ -10,7 +10,7 @@ namespace framework {
 template <class Signature> class Seam;
 
 template <class Result, class... Args> class Seam<Result(Args...)> {
-  public:
+public:
     using Function = std::function<Result(Args...)>;
 
     explicit Seam(Function real) : real(std::move(real)), current(this->real) {}
@@ -21,13 +21,13 @@ template <class Result, class... Args> class Seam<Result(Args...)> {
 
     // Puts the real function back when it goes.
     class Replacement {
-      public:
+    public:
         explicit Replacement(Seam& seam) : seam(seam) {}
         ~Replacement() { seam.current = seam.real; }
         Replacement(const Replacement&) = delete;
         Replacement& operator=(const Replacement&) = delete;
 
-      private:
+    private:
         Seam& seam;
     };
 
@@ -37,7 +37,7 @@ template <class Result, class... Args> class Seam<Result(Args...)> {
         return Replacement(*this);
     }
 
-  private:
+private:
     Function real;
     Function current;
 };

@@ -20,7 +20,7 @@ QPageLayout layoutAfter(const std::string& text) {
 
 class TestPageSetup : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void textBringsTheSetupBack_data() {
         QTest::addColumn<QPageLayout>("layout");
         QTest::newRow("A5 landscape")

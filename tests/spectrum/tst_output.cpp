@@ -101,7 +101,7 @@ class TestOutput : public QObject {
         paints = 0;
     }
 
-  private slots:
+private slots:
     void initTestCase() {
         connect(framework::accessor<Window1>().Canvas1(), &framework::Canvas::Paint, &watch,
                 [this](Graphics&) { ++paints; });
