@@ -272,7 +272,7 @@ private slots:
                 return QString();
             });
         countPaints();
-        choose("FileSavePlot");
+        QCOMPARE(framework::accessor<Window1>()._FileSavePlot_Action(), false);
         QCOMPARE(asked, 1);
         QCOMPARE(QDir(folder->path()).entryList(QDir::Files), QStringList());
         QCOMPARE(shown, QStringList());
@@ -393,7 +393,7 @@ private slots:
             printer.setPageSize(QPageSize(QPageSize::Letter));
             return false;
         });
-        choose("FilePrint");
+        QCOMPARE(framework::accessor<Window1>()._FilePrint_Action(), false);
         QVERIFY(opened);
         QCOMPARE(opened->pageSize().id(), QPageSize::A5);
         QCOMPARE(opened->orientation(), QPageLayout::Landscape);
