@@ -1,6 +1,6 @@
 #pragma once
-// A place where the program meets the outside world: a call that goes to the real
-// platform unless a replacement has been put in, as a test does for its duration.
+// A place where the program meets the outside world (a dialog, the clock): one function
+// with the real path as its default, which a test may replace for a while.
 
 #include <functional>
 #include <utility>
@@ -10,20 +10,36 @@ namespace framework {
 template <class Signature> class Seam;
 
 template <class Result, class... Args> class Seam<Result(Args...)> {
-  public:
-    explicit Seam(Result (*real)(Args...)) : real(real) {}
+public:
+    using Function = std::function<Result(Args...)>;
 
-    Result operator()(Args... args) const {
-        return replacement ? replacement(std::forward<Args>(args)...)
-                           : real(std::forward<Args>(args)...);
+    explicit Seam(Function real) : real(std::move(real)), current(this->real) {}
+    Seam(const Seam&) = delete;
+    Seam& operator=(const Seam&) = delete;
+
+    Result operator()(Args... args) const { return current(std::forward<Args>(args)...); }
+
+    // Puts the real function back when it goes.
+    class Replacement {
+    public:
+        explicit Replacement(Seam& seam) : seam(seam) {}
+        ~Replacement() { seam.current = seam.real; }
+        Replacement(const Replacement&) = delete;
+        Replacement& operator=(const Replacement&) = delete;
+
+    private:
+        Seam& seam;
+    };
+
+    // Calls replacement instead of the real function while the result lives.
+    [[nodiscard]] Replacement Replace(Function replacement) {
+        current = std::move(replacement);
+        return Replacement(*this);
     }
 
-    // An empty function puts the real call back.
-    void Replace(std::function<Result(Args...)> function) { replacement = std::move(function); }
-
-  private:
-    Result (*real)(Args...);
-    std::function<Result(Args...)> replacement;
+private:
+    Function real;
+    Function current;
 };
 
 } // namespace framework

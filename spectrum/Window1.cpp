@@ -1,6 +1,7 @@
 #include "Window1.h"
 
 #include "Module1.h"
+#include "Output.h"
 #include "app/About.h"
 #include "app/Menu.h"
 #include "framework/Application.h"
@@ -76,8 +77,11 @@ bool Window1::_FileQuit_Action() {
     return false;
 }
 
-// Printing, saving and the update check come with their own windows and dialogs.
-bool Window1::_FilePrint_Action() { return false; }
+bool Window1::_FilePrint_Action() {
+    Module1::printer();
+    return false;
+}
+
 bool Window1::_FileCheck_Action() {
     WindowDownload& window = framework::accessor<WindowDownload>();
     window.show();
@@ -85,7 +89,11 @@ bool Window1::_FileCheck_Action() {
     window.activateWindow();
     return false;
 }
-bool Window1::_FileSavePlot_Action() { return false; }
+
+bool Window1::_FileSavePlot_Action() {
+    Module1::saveplot();
+    return false;
+}
 
 bool Window1::_FileAbout_Action() {
     Module1::about();

@@ -1,5 +1,6 @@
 #pragma once
-// Puts a test's own function into a seam for as long as it lives, then the real call back.
+// Puts a test's own function into a seam for as long as it lives, as a member of a fixture;
+// the real call comes back when it goes.
 
 #include "framework/Seam.h"
 
@@ -9,13 +10,8 @@ template <class Signature> class Replacing {
   public:
     Replacing(framework::Seam<Signature>& seam,
               std::type_identity_t<std::function<Signature>> replacement)
-        : seam(seam) {
-        seam.Replace(std::move(replacement));
-    }
-    ~Replacing() { seam.Replace({}); }
-    Replacing(const Replacing&) = delete;
-    Replacing& operator=(const Replacing&) = delete;
+        : replaced(seam.Replace(std::move(replacement))) {}
 
   private:
-    framework::Seam<Signature>& seam;
+    typename framework::Seam<Signature>::Replacement replaced;
 };

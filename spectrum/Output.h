@@ -1,0 +1,45 @@
+#pragma once
+// The plot on paper and in a PNG picture: the File commands Print and Save Plot.
+
+#include <QDateTime>
+
+#include <cstdint>
+#include <string>
+
+class Graphics;
+
+namespace Module1 {
+
+// Prints the plot on one page through the page-setup and print dialogs; the page setup
+// is kept in psettings for the next print.
+void printer();
+// Draws the plot into a picture twice the plot window's size and writes it as a PNG file
+// that the user picks.
+void saveplot();
+
+// The values a page or a picture is drawn with in place of the screen's.
+struct OutputScale {
+    std::int64_t canvaswidth;
+    std::int64_t canvasheight;
+    std::int64_t pf;
+};
+// A page of that many device pixels: a portrait page (narrower than high) is drawn on its
+// upper half with pf 3, any other on the whole page with pf 5.
+OutputScale pageScale(double width, double height);
+// The picture of a plot window of that size, drawn at twice the size: pf 2 on the upper
+// half when the window is taller than wide, otherwise pf 4 on the whole picture.
+OutputScale pictureScale(int windowWidth, int windowHeight);
+
+enum class StampPlace {
+    Top,      // a page: the stamp's baseline at y 0
+    FontLine, // a picture: the stamp's baseline at y = the font size
+};
+// Draws the plot on g with scale's values in place and a font of one fortieth of the
+// smaller side, then the stamp at the left edge. Afterwards the screen's values are back
+// (also when the drawing fails), pf is 1, and the plot window is asked to redraw.
+void drawOutput(Graphics& g, const OutputScale& scale, const std::string& stamp, StampPlace place);
+
+// The moment in the locale's short date and short time, then one blank.
+std::string stampText(const QDateTime& moment);
+
+} // namespace Module1

@@ -1,0 +1,413 @@
+#include "spectrum/Output.h"
+
+#include "RecordingGraphics.h"
+#include "StartUp.h"
+#include "StartUpSpectrum.h"
+#include "app/Menu.h"
+#include "framework/Dialogs.h"
+#include "framework/MessageDialog.h"
+#include "framework/QtGraphics.h"
+#include "spectrum/Module1.h"
+#include "spectrum/Window1.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPrinter>
+#include <QTemporaryDir>
+
+#include <optional>
+
+namespace {
+
+const QDateTime started(QDate(2024, 3, 5), QTime(14, 7));
+const QDateTime later(QDate(2025, 11, 28), QTime(9, 52));
+
+int menuBarHeight(const Window1& window) {
+    return window.height() - window.Height();
+}
+
+// The plot window shown with a drawing area of width x height and the start-up spectrum.
+Window1& plotWindow(int width, int height) {
+    Window1& window = framework::accessor<Window1>();
+    window.show();
+    window.resize(width, height + menuBarHeight(window));
+    if (!QTest::qWaitFor([&] { return window.Width() == width && window.Height() == height; }))
+        qFatal("the plot window did not take its size");
+    SetStartUpSpectrum(width, height);
+    Module1::AB();
+    QTest::qWait(20);
+    return window;
+}
+
+using Values = std::array<std::int64_t, 3>;
+// canvaswidth, canvasheight and pf as they stand.
+Values drawingValues() {
+    return {Module1::canvaswidth, Module1::canvasheight, Module1::pf};
+}
+
+void choose(const char* command) {
+    Menu::instance().Item(command)->trigger();
+}
+
+bool white(QRgb pixel) {
+    return (pixel & 0xFFFFFFu) == 0xFFFFFFu;
+}
+bool dark(const QImage& image, int x, int y) {
+    return qGray(image.pixel(x, y)) < 128;
+}
+
+// The dark run of the row that holds column x: its first and last column.
+std::pair<int, int> darkRun(const QImage& image, int x, int y) {
+    int first = x;
+    int last = x;
+    while (first > 0 && dark(image, first - 1, y))
+        --first;
+    while (last + 1 < image.width() && dark(image, last + 1, y))
+        ++last;
+    return {first, last};
+}
+
+// The stamp alone on a white picture, as the save command should draw it.
+QImage stampOnly(int width, int height, float fontSize, const std::string& stamp) {
+    QImage picture(width, height, QImage::Format_RGB16);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    QtGraphics g(painter, width, height);
+    g.SetFontSize(fontSize);
+    g.DrawText(stamp, 0, fontSize);
+    painter.end();
+    return picture.convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace
+
+class TestOutput : public QObject {
+    Q_OBJECT
+
+    QStringList shown;
+    int paints = 0;
+    std::optional<QTemporaryDir> folder;
+    QStringList clockReads; // what had happened whenever the clock was read
+    QStringList events;
+    QObject watch;
+
+    // The paints of the plot window from now on.
+    void countPaints() {
+        QTest::qWait(20);
+        paints = 0;
+    }
+
+private slots:
+    void initTestCase() {
+        connect(framework::accessor<Window1>().Canvas1(), &framework::Canvas::Paint, &watch,
+                [this](Graphics&) { ++paints; });
+    }
+
+    void init() {
+        shown.clear();
+        events.clear();
+        clockReads.clear();
+        MessageDialog::SetHandler(
+            [this](const std::string& text) { shown << QString::fromStdString(text); });
+        folder.emplace();
+        QVERIFY(folder->isValid());
+    }
+    void cleanup() { MessageDialog::SetHandler(nullptr); }
+
+    // Runs first: nothing has been printed yet.
+    void noPageSetupAtStart() { QCOMPARE(Module1::psettings, std::string()); }
+
+    void pageScale_data() {
+        QTest::addColumn<double>("width");
+        QTest::addColumn<double>("height");
+        QTest::addColumn<qint64>("canvaswidth");
+        QTest::addColumn<qint64>("canvasheight");
+        QTest::addColumn<qint64>("pf");
+        QTest::newRow("portrait: upper half") << 2550.0 << 3300.0 << 2550LL << 1650LL << 3LL;
+        QTest::newRow("landscape: whole page") << 3300.0 << 2550.0 << 3300LL << 2550LL << 5LL;
+        QTest::newRow("square counts as landscape") << 3000.0 << 3000.0 << 3000LL << 3000LL << 5LL;
+        QTest::newRow("fractions are cut off") << 2550.9 << 3301.7 << 2550LL << 1650LL << 3LL;
+    }
+    void pageScale() {
+        QFETCH(double, width);
+        QFETCH(double, height);
+        QFETCH(qint64, canvaswidth);
+        QFETCH(qint64, canvasheight);
+        QFETCH(qint64, pf);
+        const Module1::OutputScale scale = Module1::pageScale(width, height);
+        QCOMPARE(scale.canvaswidth, canvaswidth);
+        QCOMPARE(scale.canvasheight, canvasheight);
+        QCOMPARE(scale.pf, pf);
+    }
+
+    // The drawing of a page or picture: its values in force while the plot is drawn, the
+    // font, the stamp after the plot, and the screen's values back afterwards.
+    void drawOutput_data() {
+        QTest::addColumn<qint64>("width");
+        QTest::addColumn<qint64>("height");
+        QTest::addColumn<qint64>("pf");
+        QTest::addColumn<bool>("onFontLine");
+        QTest::addColumn<float>("fontSize");
+        QTest::addColumn<double>("baseline");
+        QTest::newRow("portrait page") << 2550LL << 1650LL << 3LL << false << 41.0f << 1526.25;
+        QTest::newRow("landscape page") << 3300LL << 2550LL << 5LL << false << 64.0f << 2358.75;
+        QTest::newRow("picture") << 1600LL << 1200LL << 4LL << true << 30.0f << 1110.0;
+    }
+    void drawOutput() {
+        QFETCH(qint64, width);
+        QFETCH(qint64, height);
+        QFETCH(qint64, pf);
+        QFETCH(bool, onFontLine);
+        QFETCH(float, fontSize);
+        QFETCH(double, baseline);
+        plotWindow(800, 600);
+        countPaints();
+        RecordingGraphics g{double(width), double(height)};
+        Module1::drawOutput(g, {width, height, pf}, "stamp ",
+                            onFontLine ? Module1::StampPlace::FontLine : Module1::StampPlace::Top);
+        QCOMPARE(g.penSize, double(pf));
+        QCOMPARE(g.fontSize, fontSize);
+        QCOMPARE(g.lines.front().y1, baseline);
+        // Texts stand at 98 % of the drawing height, the stamp last at the left edge.
+        QCOMPARE(g.texts.front().text, std::string("ppm"));
+        QCOMPARE(g.texts.front().y, 0.98 * double(height));
+        QCOMPARE(g.texts.back().text, std::string("stamp "));
+        QCOMPARE(g.texts.back().x, 0.0);
+        QCOMPARE(g.texts.back().y, onFontLine ? double(fontSize) : 0.0);
+        QVERIFY(g.rectangles.empty());
+
+        QCOMPARE(drawingValues(), (Values{800, 600, 1}));
+        QTRY_VERIFY(paints > 0);
+    }
+
+    void savePlot_data() {
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<int>("pf");
+        QTest::addColumn<float>("fontSize");
+        QTest::addColumn<int>("baseline");
+        QTest::addColumn<QList<int>>("columns"); // the four lines, left to right
+        QTest::newRow("800 x 600")
+            << QSize(800, 600) << 4 << 30.0f << 1110 << QList<int>{507, 531, 1108, 1131};
+        QTest::newRow("600 x 800, taller than wide")
+            << QSize(600, 800) << 2 << 20.0f << 740 << QList<int>{500, 518, 951, 968};
+        QTest::newRow("700 x 700, square")
+            << QSize(700, 700) << 4 << 35.0f << 1295 << QList<int>{384, 404, 909, 930};
+    }
+    void savePlot() {
+        QFETCH(QSize, window);
+        QFETCH(int, pf);
+        QFETCH(float, fontSize);
+        QFETCH(int, baseline);
+        QFETCH(QList<int>, columns);
+        plotWindow(window.width(), window.height());
+        const QString path = folder->filePath("plot.png");
+        QString filter;
+        QString proposed;
+        const auto clock = framework::Now.Replace([&] {
+            clockReads << events.join(',');
+            return clockReads.size() == 1 ? started : later;
+        });
+        const auto dialog =
+            framework::ShowSaveFileDialog.Replace([&](const QString& f, const QString& p) {
+                events << "dialog";
+                filter = f;
+                proposed = p;
+                return path;
+            });
+        countPaints();
+
+        choose("FileSavePlot");
+
+        QCOMPARE(clockReads, QStringList{""});
+        QCOMPARE(events, QStringList{"dialog"});
+        QCOMPARE(filter, QString("PNG image (*.png)"));
+        QCOMPARE(QFileInfo(proposed).fileName(), QString("NMR.png"));
+        QVERIFY(QFileInfo(proposed).dir().exists());
+        QCOMPARE(shown, QStringList());
+        QCOMPARE(drawingValues(), (Values{window.width(), window.height(), 1}));
+        QTRY_VERIFY(paints > 0);
+
+        const QImage saved = QImage(path, "PNG").convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(saved.size(), window * 2);
+        // Each line a bar pf pixels wide, standing on the baseline.
+        for (int column : columns) {
+            const auto [first, last] = darkRun(saved, column, baseline - 20);
+            QVERIFY2(first <= column && column <= last, qPrintable(QString::number(column)));
+            QCOMPARE(last - first + 1, pf);
+            QVERIFY(dark(saved, column, baseline));
+            QVERIFY(!dark(saved, column, baseline + pf));
+        }
+        // Nothing between the bars.
+        QVERIFY(white(saved.pixel((columns[1] + columns[2]) / 2, baseline - 20)));
+        // Above the plot the stamp alone, in the font of one fortieth of the smaller side,
+        // showing the moment the command started.
+        const int stampRows = int(fontSize) * 2;
+        const QImage stamp =
+            stampOnly(saved.width(), saved.height(), fontSize, Module1::stampText(started));
+        QCOMPARE(saved.copy(0, 0, saved.width(), stampRows),
+                 stamp.copy(0, 0, saved.width(), stampRows));
+        QVERIFY(stamp.copy(0, 0, saved.width(), stampRows) !=
+                stampOnly(saved.width(), saved.height(), fontSize, Module1::stampText(later))
+                    .copy(0, 0, saved.width(), stampRows));
+        // A picture from a window taller than wide has the plot in its upper half; the
+        // rest is white, as is everything around the plot.
+        const int plotRows = window.width() < window.height() ? window.height() : saved.height();
+        for (int row = plotRows; row < saved.height(); ++row)
+            for (int x = 0; x < saved.width(); ++x)
+                QVERIFY(white(saved.pixel(x, row)));
+        QVERIFY(white(saved.pixel(saved.width() - 1, 0)));
+        QVERIFY(white(saved.pixel(0, baseline + pf)));
+    }
+
+    void cancellingTheSaveDialogWritesNothing() {
+        plotWindow(800, 600);
+        int asked = 0;
+        const auto dialog =
+            framework::ShowSaveFileDialog.Replace([&](const QString&, const QString&) {
+                ++asked;
+                return QString();
+            });
+        countPaints();
+        QCOMPARE(framework::accessor<Window1>()._FileSavePlot_Action(), false);
+        QCOMPARE(asked, 1);
+        QCOMPARE(QDir(folder->path()).entryList(QDir::Files), QStringList());
+        QCOMPARE(shown, QStringList());
+        QCOMPARE(drawingValues(), (Values{800, 600, 1}));
+        QTRY_VERIFY(paints > 0);
+    }
+
+    void aPictureThatCannotBeWrittenIsReported() {
+        plotWindow(800, 600);
+        const QString path = folder->filePath("missing/NMR.png");
+        const auto dialog = framework::ShowSaveFileDialog.Replace(
+            [&](const QString&, const QString&) { return path; });
+        choose("FileSavePlot");
+        QCOMPARE(shown, QStringList{"The plot could not be saved to " + path + "."});
+        QVERIFY(!QFile::exists(path));
+        QCOMPARE(Module1::pf, std::int64_t(1));
+    }
+
+    // Twice the window would pass the largest picture: a message, no dialog, and the
+    // screen's values stay.
+    void aWindowTooLargeForAPictureIsReported() {
+        plotWindow(16384, 100);
+        int asked = 0;
+        const auto dialog =
+            framework::ShowSaveFileDialog.Replace([&](const QString&, const QString&) {
+                ++asked;
+                return folder->filePath("NMR.png");
+            });
+        choose("FileSavePlot");
+        QCOMPARE(asked, 0);
+        QCOMPARE(shown.size(), 1);
+        QVERIFY2(shown.front().contains("too large"), qPrintable(shown.front()));
+        QCOMPARE(drawingValues(), (Values{16384, 100, 1}));
+        plotWindow(800, 600);
+    }
+
+    // A real page, printed to a PDF file. A line far off the page makes the drawing report,
+    // and the report shows the values in force while the page is drawn.
+    void print_data() {
+        QTest::addColumn<QPageLayout::Orientation>("orientation");
+        QTest::addColumn<int>("pf");
+        QTest::newRow("portrait") << QPageLayout::Portrait << 3;
+        QTest::newRow("landscape") << QPageLayout::Landscape << 5;
+    }
+    void print() {
+        QFETCH(QPageLayout::Orientation, orientation);
+        QFETCH(int, pf);
+        plotWindow(800, 600);
+        Module1::N = 5;
+        Module1::x[5] = 1e6f;
+        Module1::y[5] = 1.0f;
+        const QString pdf = folder->filePath("page.pdf");
+        QSize page;
+        const auto clock = framework::Now.Replace([&] {
+            clockReads << events.join(',');
+            return started;
+        });
+        const auto setup = framework::ShowPageSetupDialog.Replace([&](QPrinter& printer) {
+            events << "page setup";
+            printer.setPageSize(QPageSize(QPageSize::A4));
+            printer.setPageOrientation(orientation);
+            return true;
+        });
+        const auto print = framework::ShowPrintDialog.Replace([&](QPrinter& printer) {
+            events << "print";
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+            page = QSize(printer.width(), printer.height());
+            return true;
+        });
+        QList<Values> inForce;
+        MessageDialog::SetHandler([&](const std::string&) { inForce << drawingValues(); });
+        countPaints();
+
+        choose("FilePrint");
+
+        QCOMPARE(clockReads, QStringList{""});
+        QCOMPARE(events, (QStringList{"page setup", "print"}));
+        QVERIFY(page.width() > 1000);
+        QCOMPARE(page.width() < page.height(), orientation == QPageLayout::Portrait);
+        const std::int64_t height = pf == 3 ? page.height() / 2 : page.height();
+        QCOMPARE(inForce, (QList<Values>{{page.width(), height, pf}}));
+        QFile file(pdf);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.read(5) == "%PDF-");
+        QVERIFY(file.size() > 1000);
+        QCOMPARE(drawingValues(), (Values{800, 600, 1}));
+        // The redraw asked for afterwards draws with the screen's values.
+        QTRY_COMPARE(inForce.size(), 2);
+        QCOMPARE(inForce.back(), (Values{800, 600, 1}));
+    }
+
+    // The page setup outlives a cancelled print dialog and opens the next print; a
+    // cancelled page setup changes nothing. Neither cancel redraws.
+    void pageSetupIsKeptForTheNextPrint() {
+        plotWindow(800, 600);
+        const auto cancelPrint = framework::ShowPrintDialog.Replace([&](QPrinter&) {
+            events << "print";
+            return false;
+        });
+        {
+            const auto setup = framework::ShowPageSetupDialog.Replace([&](QPrinter& printer) {
+                printer.setPageSize(QPageSize(QPageSize::A5));
+                printer.setPageOrientation(QPageLayout::Landscape);
+                printer.setPageMargins(QMarginsF(7, 11, 13, 17), QPageLayout::Millimeter);
+                return true;
+            });
+            countPaints();
+            choose("FilePrint");
+        }
+        QCOMPARE(events, QStringList{"print"});
+        const std::string kept = Module1::psettings;
+        QVERIFY(!kept.empty());
+
+        std::optional<QPageLayout> opened;
+        const auto cancelSetup = framework::ShowPageSetupDialog.Replace([&](QPrinter& printer) {
+            opened = printer.pageLayout();
+            printer.setPageSize(QPageSize(QPageSize::Letter));
+            return false;
+        });
+        QCOMPARE(framework::accessor<Window1>()._FilePrint_Action(), false);
+        QVERIFY(opened);
+        QCOMPARE(opened->pageSize().id(), QPageSize::A5);
+        QCOMPARE(opened->orientation(), QPageLayout::Landscape);
+        QCOMPARE(opened->margins(QPageLayout::Millimeter), QMarginsF(7, 11, 13, 17));
+        QCOMPARE(events, QStringList{"print"});
+        QCOMPARE(Module1::psettings, kept);
+        QVERIFY2(shown.isEmpty(), qPrintable(shown.join(";")));
+        QCOMPARE(Module1::canvaswidth, std::int64_t(800));
+        QTest::qWait(50);
+        QCOMPARE(paints, 0);
+    }
+};
+
+int main(int argc, char** argv) {
+    return runAfterStartUp<TestOutput>(argc, argv);
+}
+#include "tst_output.moc"
