@@ -59,12 +59,14 @@ private slots:
 
     void valIgnoresLocale() {
         // A locale with a decimal comma must not change what a point means.
-        const char* old = std::setlocale(LC_NUMERIC, nullptr);
-        const std::string saved = old ? old : "C";
+        // Put back on every way out, a failed comparison included.
+        struct Restore {
+            std::string saved;
+            ~Restore() { std::setlocale(LC_NUMERIC, saved.c_str()); }
+        } restore{std::setlocale(LC_NUMERIC, nullptr)};
         if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8")) QSKIP("no German locale here");
         QCOMPARE(Val("2.5"), 2.5);
         QCOMPARE(Str(2.5f), std::string("2.5"));
-        std::setlocale(LC_NUMERIC, saved.c_str());
     }
 
     void strFloat_data() {

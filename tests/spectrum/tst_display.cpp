@@ -4,6 +4,7 @@
 
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -31,6 +32,9 @@ void pixelScale() {
     Module1::MHZ = 1;
     Module1::SPECWIDTH = float(Module1::canvaswidth);
 }
+
+// QCOMPARE on doubles is fuzzy; these compare to the last bit.
+QString exact(double value) { return QString::number(value, 'g', 17); }
 
 RecordingGraphics drawn() {
     RecordingGraphics g(double(Module1::canvaswidth), double(Module1::canvasheight));
@@ -61,18 +65,31 @@ private slots:
     }
     void cleanup() { MessageDialog::SetHandler({}); }
 
+    void clearwinPreparesTheScreen_data() {
+        QTest::addColumn<qint64>("width");
+        QTest::addColumn<qint64>("height");
+        QTest::addColumn<float>("font");
+        QTest::newRow("start size") << qint64(800) << qint64(600) << 24.0f;
+        QTest::newRow("smallest window") << qint64(64) << qint64(64) << 3.0f;  // 2.56
+        QTest::newRow("tall") << qint64(1090) << qint64(2000) << 44.0f;     // 43.6
+    }
     void clearwinPreparesTheScreen() {
-        RecordingGraphics g(800, 600);
+        QFETCH(qint64, width);
+        QFETCH(qint64, height);
+        QFETCH(float, font);
+        Module1::canvaswidth = width;
+        Module1::canvasheight = height;
+        RecordingGraphics g{double(width), double(height)};
         Module1::clearwin(g);
         QCOMPARE(g.rectangles.size(), std::size_t(1));
         const auto& fill = g.rectangles.front();
         QCOMPARE(fill.color, 0xFFFFFFu);
         QCOMPARE(fill.x, 0.0);
         QCOMPARE(fill.y, 0.0);
-        QCOMPARE(fill.width, 800.0);
-        QCOMPARE(fill.height, 600.0);
+        QCOMPARE(fill.width, double(width));
+        QCOMPARE(fill.height, double(height));
         QCOMPARE(g.color, 0x010101u);
-        QCOMPARE(g.fontSize, 24.0f);
+        QCOMPARE(g.fontSize, font);
     }
 
     void startupSpectrum() {
@@ -103,6 +120,89 @@ private slots:
             QCOMPARE(number.x, 679.0 - 100.0 * (n - 1));
         }
         for (const auto& text : g.texts) QCOMPARE(text.y, 588.0);
+    }
+
+    // Bar tops to the last bit: the product with the baseline is rounded to float, the
+    // division and the 0.9 are not. Reference values from an independent computation.
+    void barTopsToTheBit_data() {
+        QTest::addColumn<qint64>("height");
+        QTest::addColumn<double>("baseline");
+        QTest::addColumn<double>("tall");
+        QTest::addColumn<double>("lower");
+        QTest::newRow("600") << qint64(600) << 555.0 << 55.499998657423134 << 92.86850747339082;
+        QTest::newRow("601") << qint64(601) << 555.9249877929688 << 55.59249296963526
+                             << 93.02329074141664;
+    }
+    void barTopsToTheBit() {
+        QFETCH(qint64, height);
+        QFETCH(double, baseline);
+        QFETCH(double, tall);
+        QFETCH(double, lower);
+        Module1::canvasheight = height;
+        Module1::AB();
+        const RecordingGraphics g = drawn();
+        QCOMPARE(exact(g.lines.front().y1), exact(baseline));
+        const auto bars = g.bars();
+        for (double column : {385, 674}) QCOMPARE(exact(bars.at(column)), exact(tall));
+        for (double column : {373, 685}) QCOMPARE(exact(bars.at(column)), exact(lower));
+    }
+
+    // Gaussians summed in float, line by line and column by column: columns where a
+    // double sum or another loop order would end a bit or more away.
+    void gaussianSumsToTheBit() {
+        Module1::CSD = 3;
+        Module1::JCOUPLE = 7;
+        Module1::JCOUPLEAAPRIME = 13;
+        Module1::JCOUPLEXXPRIME = 13;
+        Module1::JCOUPLEAXPRIME = 12;
+        Module1::AAXX();
+        Module1::s = 7.3f;
+        Module1::pf = 3;
+        Module1::canvaswidth = 1000;
+        Module1::canvasheight = 700;
+        const auto bars = drawn().bars();
+        QCOMPARE(exact(bars.at(239)), exact(557.2165010476947));
+        QCOMPARE(exact(bars.at(240)), exact(498.30740913767136));
+        QCOMPARE(exact(bars.at(245)), exact(180.254331904931));
+        QCOMPARE(exact(bars.at(264)), exact(64.75000842972713));  // the tallest
+    }
+
+    // Where a line falls: x / MHZ * canvaswidth / SPECWIDTH + 120 * pf in that order,
+    // rounded to float once. Any other order gives 459.0 and column 541 here.
+    void positionInTheWrittenOrder() {
+        Module1::MHZ = 400;
+        Module1::SPECWIDTH = 12;
+        Module1::canvaswidth = 1000;
+        setLines({{0x1.96cccep+10f, 1}});
+        const auto bars = drawn().bars();
+        QCOMPARE(bars.size(), std::size_t(1));
+        QVERIFY(bars.count(540));
+    }
+
+    void mergeRules_data() {
+        QTest::addColumn<std::vector<float>>("positions");
+        QTest::addColumn<std::vector<int>>("columns");
+        QTest::newRow("a pixel apart is apart")
+            << std::vector<float>{300, 301} << std::vector<int>{500, 499};
+        QTest::newRow("near the right edge moves onto it")
+            << std::vector<float>{0.5f} << std::vector<int>{800};
+        QTest::newRow("an off-surface line keeps no position")
+            << std::vector<float>{300, 900, 300.5f} << std::vector<int>{500};
+        QTest::newRow("table order, not sorted")
+            << std::vector<float>{300.8f, 300, 301.5f} << std::vector<int>{499};
+    }
+    void mergeRules() {
+        QFETCH(std::vector<float>, positions);
+        QFETCH(std::vector<int>, columns);
+        pixelScale();
+        std::vector<std::pair<float, float>> lines;
+        for (float p : positions) lines.push_back({p - 120, 1});
+        setLines(lines);
+        const auto bars = drawn().bars();
+        std::vector<int> found;
+        for (const auto& bar : bars) found.push_back(int(bar.first));
+        std::sort(columns.begin(), columns.end());
+        QCOMPARE(found, columns);
     }
 
     void mergesAgainstTheKeptPosition() {
@@ -264,6 +364,17 @@ private slots:
         QVERIFY(g.lines.empty());
         QCOMPARE(int(g.texts.size()), 1 + numbers);
         QCOMPARE(messages.size(), std::size_t(Module1::N > 0 ? 1 : 0));
+    }
+
+    void fractionalStep() {
+        Module1::SPECWIDTH = 7;  // 114.28 pixels a ppm; m loses the fraction at each step
+        const RecordingGraphics g = drawn();
+        QCOMPARE(g.texts.size(), std::size_t(9));
+        const std::vector<double> at{679, 565, 451, 337, 223, 109, -5, -119};
+        for (std::size_t n = 0; n < at.size(); ++n) {
+            QCOMPARE(g.texts[n + 1].text, std::to_string(n + 1));
+            QCOMPARE(g.texts[n + 1].x, at[n]);
+        }
     }
 
     void numbersEndWhenTheStepIsTooSmall_data() {

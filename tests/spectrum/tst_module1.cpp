@@ -211,6 +211,9 @@ private slots:
         set({3.0f, 7.0f, 5.0f, -5.0f, 7.0f, 60});  // K = L = 0, so P is 0
         Module1::AAXX();
         for (int i = 3; i <= 6; ++i) QCOMPARE(Module1::x[i], 180.0f);
+        // The X half's P quartet collapses onto 0 Hz, the last of it as -0.
+        const float zeros[] = {0.0f, 0.0f, 0.0f, -0.0f};
+        for (int i = 13; i <= 16; ++i) QCOMPARE(bits(Module1::x[i]), bits(zeros[i - 13]));
         for (int i = 3; i <= 6; ++i) QCOMPARE(Module1::y[i], 1.0f);
         for (int i = 13; i <= 16; ++i) QCOMPARE(Module1::y[i], 1.0f);
     }
