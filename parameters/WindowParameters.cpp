@@ -9,6 +9,7 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
 namespace {
@@ -83,6 +84,7 @@ QLineEdit* makeField(QWidget* window, const char* name, QRect geometry, Shown sh
     setColor(field, QPalette::Base, white);
     setColor(field, QPalette::Text, black);
     field->setGeometry(geometry);
+    field->setMaxLength(std::numeric_limits<int>::max()); // no limit on what may be typed
     field->setVisible(shown == Shown::Yes);
     return field;
 }

@@ -438,6 +438,7 @@ class TestWindowParameters : public QObject {
             {"negative zero", "-0", -0.0f, 0},
             {"a thousand digits", QString(1000, '9'), inf, most},
             {"a thousand negative digits", "-" + QString(1000, '9'), -inf, least},
+            {"longer than a line edit's default limit", QString(40000, '0') + "5", 5, 5},
             {"non-ASCII digits", QString::fromUtf8("\u0663\uFF14"), 0, 0},
             {"non-ASCII after a number", QString::fromUtf8("2\u00BD"), 2, 2},
             {"blanks", "   ", 0, 0},
