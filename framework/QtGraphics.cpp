@@ -72,6 +72,10 @@ double QtGraphics::TextWidth(const std::string& utf8) {
     return QFontMetricsF(painter.font(), painter.device()).horizontalAdvance(text(utf8));
 }
 
+double QtGraphics::Ascent() const {
+    return QFontMetricsF(painter.font(), painter.device()).ascent();
+}
+
 void QtGraphics::DrawText(const std::string& utf8, double x, double y) {
     if (drawable(x) && drawable(y)) painter.drawText(QPointF(x, y), text(utf8));
 }

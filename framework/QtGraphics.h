@@ -24,6 +24,10 @@ public:
     double TextWidth(const std::string& text) override;
     void DrawText(const std::string& text, double x, double y) override;
 
+    // How far the current font reaches above its baseline: a text drawn at y = Ascent()
+    // starts at the surface's top edge.
+    double Ascent() const;
+
 private:
     void applyPen();
 

@@ -67,14 +67,15 @@ OutputScale pictureScale(int windowWidth, int windowHeight) {
     return scaleFor(2 * std::int64_t(windowWidth), 2 * std::int64_t(windowHeight), 2, 4);
 }
 
-void drawOutput(Graphics& g, const OutputScale& scale, const std::string& stamp, StampPlace place) {
+void drawOutput(Graphics& g, const OutputScale& scale, const std::string& stamp,
+                const StampBaseline& baseline) {
     const ScreenValues screen;
     canvaswidth = scale.canvaswidth;
     canvasheight = scale.canvasheight;
     pf = scale.pf;
     g.SetFontSize(single(Round(Min(double(canvaswidth), double(canvasheight)) / 40)));
     display(g);
-    g.DrawText(stamp, 0, place == StampPlace::Top ? 0.0 : double(g.FontSize()));
+    g.DrawText(stamp, 0, baseline());
 }
 
 std::string stampText(const QDateTime& moment) {
@@ -100,7 +101,10 @@ void printer() {
         }
         // The printable part of the page, in the printer's own pixels.
         QtGraphics g(painter, page.width(), page.height());
-        drawOutput(g, pageScale(page.width(), page.height()), stampText(moment), StampPlace::Top);
+        // The stamp's top at the printable area's top: a baseline there would put the whole
+        // stamp into the margin, which a printer may not print.
+        drawOutput(g, pageScale(page.width(), page.height()), stampText(moment),
+                   [&g] { return g.Ascent(); });
         // Ending the painter sends the page.
         painter.end();
     });
@@ -131,7 +135,7 @@ void saveplot() {
             QPainter painter(&picture);
             QtGraphics g(painter, width, height);
             drawOutput(g, pictureScale(window.Width(), window.Height()), stampText(moment),
-                       StampPlace::FontLine);
+                       [&g] { return double(g.FontSize()); });
         }
         const QString path = framework::SaveFileDialog("image/png", "NMR.png");
         if (path.isEmpty()) return;

@@ -4,6 +4,7 @@
 #include <QDateTime>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 class Graphics;
@@ -30,14 +31,13 @@ OutputScale pageScale(double width, double height);
 // half when the window is taller than wide, otherwise pf 4 on the whole picture.
 OutputScale pictureScale(int windowWidth, int windowHeight);
 
-enum class StampPlace {
-    Top,      // a page: the stamp's baseline at y 0
-    FontLine, // a picture: the stamp's baseline at y = the font size
-};
+// Where the stamp's baseline goes, asked after the plot with the plot's font in force.
+using StampBaseline = std::function<double()>;
 // Draws the plot on g with scale's values in place and a font of one fortieth of the
 // smaller side, then the stamp at the left edge. Afterwards the screen's values are back
 // (also when the drawing fails), pf is 1, and the plot window is asked to redraw.
-void drawOutput(Graphics& g, const OutputScale& scale, const std::string& stamp, StampPlace place);
+void drawOutput(Graphics& g, const OutputScale& scale, const std::string& stamp,
+                const StampBaseline& baseline);
 
 // The moment in the locale's short date and short time, then one blank.
 std::string stampText(const QDateTime& moment);

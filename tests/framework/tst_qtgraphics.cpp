@@ -121,6 +121,18 @@ private slots:
         QVERIFY(ink.height() > 20 && ink.height() < 40);
     }
 
+    // A text drawn at y = Ascent() starts at the top edge, its capitals just below it.
+    void ascentPutsTextBelowTheTopEdge() {
+        const QImage image = drawn(200, 100, [](Graphics& g) {
+            g.SetDrawingColor(0);
+            g.SetFontSize(40);
+            g.DrawText("HH", 30, static_cast<QtGraphics&>(g).Ascent());
+        });
+        const QRect ink = inkBounds(image);
+        QVERIFY2(ink.top() >= 0 && ink.top() < 12, qPrintable(QString::number(ink.top())));
+        QVERIFY(ink.height() > 20 && ink.height() < 40);
+    }
+
     // A font size counts the surface's own pixels, whatever the surface's resolution.
     void fontSizeIsInSurfacePixels_data() {
         QTest::addColumn<double>("dotsPerInch");

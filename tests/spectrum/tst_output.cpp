@@ -150,25 +150,30 @@ private slots:
         QTest::addColumn<qint64>("width");
         QTest::addColumn<qint64>("height");
         QTest::addColumn<qint64>("pf");
-        QTest::addColumn<bool>("onFontLine");
         QTest::addColumn<float>("fontSize");
         QTest::addColumn<double>("baseline");
-        QTest::newRow("portrait page") << 2550LL << 1650LL << 3LL << false << 41.0f << 1526.25;
-        QTest::newRow("landscape page") << 3300LL << 2550LL << 5LL << false << 64.0f << 2358.75;
-        QTest::newRow("picture") << 1600LL << 1200LL << 4LL << true << 30.0f << 1110.0;
+        QTest::newRow("portrait page") << 2550LL << 1650LL << 3LL << 41.0f << 1526.25;
+        QTest::newRow("landscape page") << 3300LL << 2550LL << 5LL << 64.0f << 2358.75;
+        QTest::newRow("picture") << 1600LL << 1200LL << 4LL << 30.0f << 1110.0;
     }
     void drawOutput() {
         QFETCH(qint64, width);
         QFETCH(qint64, height);
         QFETCH(qint64, pf);
-        QFETCH(bool, onFontLine);
         QFETCH(float, fontSize);
         QFETCH(double, baseline);
         plotWindow(800, 600);
         countPaints();
         RecordingGraphics g{double(width), double(height)};
-        Module1::drawOutput(g, {width, height, pf}, "stamp ",
-                            onFontLine ? Module1::StampPlace::FontLine : Module1::StampPlace::Top);
+        float fontWhenAsked = 0;
+        std::size_t linesWhenAsked = 0;
+        Module1::drawOutput(g, {width, height, pf}, "stamp ", [&] {
+            fontWhenAsked = g.fontSize;
+            linesWhenAsked = g.lines.size();
+            return 12.5;
+        });
+        QCOMPARE(fontWhenAsked, fontSize);
+        QCOMPARE(linesWhenAsked, std::size_t(width));
         QCOMPARE(g.penSize, double(pf));
         QCOMPARE(g.fontSize, fontSize);
         QCOMPARE(g.lines.front().y1, baseline);
@@ -177,7 +182,7 @@ private slots:
         QCOMPARE(g.texts.front().y, 0.98 * double(height));
         QCOMPARE(g.texts.back().text, std::string("stamp "));
         QCOMPARE(g.texts.back().x, 0.0);
-        QCOMPARE(g.texts.back().y, onFontLine ? double(fontSize) : 0.0);
+        QCOMPARE(g.texts.back().y, 12.5);
         QVERIFY(g.rectangles.empty());
 
         QCOMPARE(drawingValues(), (Values{800, 600, 1}));
