@@ -78,6 +78,7 @@ VersionAnswer requestVersion(QNetworkAccessManager& network, const QUrl& address
         reply->abort();
         return {VersionAnswer::Failed, {}};
     }
+    // An error page is no version text: "Not Found" would compare as newer than ours.
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (status.isValid() && !isSuccess(status.toInt())) return {VersionAnswer::HttpError, {}};
     if (reply->error() != QNetworkReply::NoError) return {VersionAnswer::Failed, {}};
@@ -151,6 +152,8 @@ WindowDownload::WindowDownload() {
     Label1->setFont(small);
     Label1->setAttribute(Qt::WA_TranslucentBackground);
 
+    // Both keep Qt's certificate checks: a program fetched from the network must come
+    // from the site it names.
     FileDownloader = new QNetworkAccessManager(this);
     FileDownloader->setObjectName("FileDownloader");
     Checker = new QNetworkAccessManager(this);
@@ -244,6 +247,7 @@ void WindowDownload::FileDownloader_ReceivingProgressed(qint64 received, qint64 
 }
 
 void WindowDownload::FileDownloader_FileReceived() {
+    // An error page saved under the archive's name would be opened as if it were one.
     const QVariant status = transfer->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (status.isValid() && !isSuccess(status.toInt())) {
         const QString phrase =
