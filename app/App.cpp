@@ -10,12 +10,15 @@
 App::App(int& argc, char** argv) : QApplication(argc, argv) {
     FileTypes::Register({"image/png", {"png"}});
     setApplicationName("Corvane");
-    setApplicationVersion(QStringLiteral("%1.%2.%3").arg(MajorVersion).arg(MinorVersion).arg(BugVersion));
+    setApplicationVersion(
+        QStringLiteral("%1.%2.%3").arg(MajorVersion).arg(MinorVersion).arg(BugVersion));
     Menu::instance();
     framework::InstallMessageBox();
 }
 
-App::~App() { framework::DeleteWindows(); }
+App::~App() {
+    framework::DeleteWindows();
+}
 
 int App::Run() {
     LateStartup();
@@ -23,11 +26,13 @@ int App::Run() {
     return exec();
 }
 
-void App::LateStartup() { framework::accessor<Window1>(); }
+void App::LateStartup() {
+    framework::accessor<Window1>();
+}
 
 void App::SetDefaults() {
     using namespace Module1;
-    CR.assign(1, '\n');  // the Unix line end
+    CR.assign(1, '\n'); // the Unix line end
     appname = "Corvane(linux)";
     pf = 1;
     CSD = 3.0f;

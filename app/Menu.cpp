@@ -9,7 +9,9 @@ Menu& Menu::instance() {
     return *menu;
 }
 
-Menu::Menu() { Untitled0(); }
+Menu::Menu() {
+    Untitled0();
+}
 
 QAction* Menu::Item(const QString& name) const {
     for (QAction* action : findChildren<QAction*>())
@@ -27,10 +29,8 @@ void Menu::Untitled0() {
         const char* shortcut;
     };
     static constexpr Command commands[] = {
-        {"FilePrint", "Print", "Ctrl+P"},
-        {"FileSavePlot", "Save Plot", "Ctrl+S"},
-        {"FileCheck", "Check for updates", ""},
-        {"FileAbout", "About this program", ""},
+        {"FilePrint", "Print", "Ctrl+P"},       {"FileSavePlot", "Save Plot", "Ctrl+S"},
+        {"FileCheck", "Check for updates", ""}, {"FileAbout", "About this program", ""},
         {"FileQuit", "Quit", "Ctrl+Q"},
     };
     for (const Command& command : commands) {

@@ -2,4 +2,6 @@
 
 #include <QCoreApplication>
 
-void Quit(int code) { QCoreApplication::exit(code); }
+void Quit(int code) {
+    QCoreApplication::exit(code);
+}

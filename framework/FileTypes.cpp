@@ -23,8 +23,8 @@ void Register(const FileType& type) {
 
 const FileType* Find(const std::string& name) {
     const auto& types = registered();
-    const auto found = std::find_if(types.begin(), types.end(),
-                                    [&](const FileType& t) { return t.Name == name; });
+    const auto found =
+        std::find_if(types.begin(), types.end(), [&](const FileType& t) { return t.Name == name; });
     return found == types.end() ? nullptr : &*found;
 }
 

@@ -11,7 +11,7 @@ public:
     virtual ~Graphics() = default;
     virtual double Width() const = 0;
     virtual double Height() const = 0;
-    virtual void SetDrawingColor(std::uint32_t rgb) = 0;   // 0xRRGGBB
+    virtual void SetDrawingColor(std::uint32_t rgb) = 0; // 0xRRGGBB
     virtual void SetPenSize(double size) = 0;
     virtual void SetFontSize(float size) = 0;
     virtual float FontSize() const = 0;

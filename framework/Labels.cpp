@@ -22,8 +22,7 @@ void FitText(std::initializer_list<QLabel*> labels) {
            !std::all_of(labels.begin(), labels.end(),
                         [&](const QLabel* label) { return fits(label, font); }))
         font.setPointSizeF(font.pointSizeF() - 0.5);
-    for (QLabel* label : labels)
-        label->setFont(font);
+    for (QLabel* label : labels) label->setFont(font);
 }
 
 QString Elided(const QLabel* label, const QString& text) {

@@ -9,8 +9,8 @@ namespace framework {
 
 void InstallMessageBox() {
     MessageDialog::SetHandler([](const std::string& text) {
-        QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), QString::fromStdString(text),
-                        QMessageBox::Ok);
+        QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(),
+                        QString::fromStdString(text), QMessageBox::Ok);
         // The text as it stands, never read as markup.
         box.setTextFormat(Qt::PlainText);
         box.setWindowModality(Qt::ApplicationModal);

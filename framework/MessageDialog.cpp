@@ -30,8 +30,12 @@ void SetHandler(std::function<void(const std::string&)> newHandler) {
     handler() = std::move(newHandler);
 }
 
-Hold::Hold() : outer(innermostHold()) { innermostHold() = this; }
+Hold::Hold() : outer(innermostHold()) {
+    innermostHold() = this;
+}
 
-Hold::~Hold() { innermostHold() = outer; }
+Hold::~Hold() {
+    innermostHold() = outer;
+}
 
 } // namespace MessageDialog

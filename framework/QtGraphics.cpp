@@ -14,9 +14,13 @@ namespace {
 // shape cannot show anything on a real surface anyway.
 constexpr double coordinateLimit = 1e7;
 
-bool drawable(double value) { return std::isfinite(value) && std::abs(value) < coordinateLimit; }
+bool drawable(double value) {
+    return std::isfinite(value) && std::abs(value) < coordinateLimit;
+}
 
-QString text(const std::string& utf8) { return QString::fromStdString(utf8); }
+QString text(const std::string& utf8) {
+    return QString::fromStdString(utf8);
+}
 
 } // namespace
 

@@ -10,8 +10,12 @@
 
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+bool isBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+}
 
 // The length of the decimal number at the start of text, 0 when there is none.
 std::size_t numberLength(std::string_view text) {
@@ -71,7 +75,9 @@ std::string Str(float value) {
     return text;
 }
 
-std::string Str(std::int64_t value) { return std::to_string(value); }
+std::string Str(std::int64_t value) {
+    return std::to_string(value);
+}
 
 std::string Format(double value, std::string_view /*mask*/) {
     if (std::isnan(value)) return "nan";
@@ -84,16 +90,20 @@ std::string Format(double value, std::string_view /*mask*/) {
     return std::string(buffer.data(), result.ptr);
 }
 
-double Round(double value) { return std::round(value); }
+double Round(double value) {
+    return std::round(value);
+}
 
-double Min(double a, double b) { return b < a ? b : a; }
+double Min(double a, double b) {
+    return b < a ? b : a;
+}
 
 float single(double value) {
     if (std::isfinite(value) && std::fabs(value) > FLT_MAX) {
         // Halfway between FLT_MAX and 2^128; the tie goes to the even side, the infinity.
         constexpr double halfway = 0x1.ffffffp127;
-        const float limit = std::fabs(value) >= halfway ? std::numeric_limits<float>::infinity()
-                                                         : FLT_MAX;
+        const float limit =
+            std::fabs(value) >= halfway ? std::numeric_limits<float>::infinity() : FLT_MAX;
         return std::signbit(value) ? -limit : limit;
     }
     return static_cast<float>(value);

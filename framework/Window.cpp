@@ -1,12 +1,12 @@
 #include "Window.h"
 
 #include <QApplication>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
-#include <QPushButton>
 #include <QPointer>
+#include <QPushButton>
+#include <QScreen>
 
 #include <map>
 
@@ -27,7 +27,9 @@ Window* detail::openWindow(std::type_index type) {
     return found == openWindows().end() ? nullptr : found->second.data();
 }
 
-void detail::registerWindow(std::type_index type, Window* window) { openWindows()[type] = window; }
+void detail::registerWindow(std::type_index type, Window* window) {
+    openWindows()[type] = window;
+}
 
 void DeleteWindows() {
     // Deleting a window deletes its popups too, which are top-level widgets themselves.

@@ -196,8 +196,7 @@ WindowParameters::WindowParameters() {
     QWidget* const order[] = {PushButton1, PushButton2, PushButton3, textfield1,
                               textfield2,  textfield3,  textfield4,  TextField5,
                               TextField6,  TextField7,  Slider1};
-    for (std::size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 
     // Bound only now, so that the layout's empty field texts never reach the handlers.
     connect(PushButton1, &QPushButton::clicked, this, &WindowParameters::PushButton1_Pressed);
@@ -299,8 +298,7 @@ void WindowParameters::Event_Activated() {
 }
 
 void WindowParameters::Event_Deactivated() {
-    for (const SpinSystem& system : spinSystems)
-        (this->*system.hint)->hide();
+    for (const SpinSystem& system : spinSystems) (this->*system.hint)->hide();
 }
 
 void WindowParameters::StoreFields() {

@@ -13,7 +13,7 @@
 
 class WindowParameters : public framework::Window {
     Q_OBJECT
-  public:
+public:
     static constexpr bool visibleByLayout = true;
 
     WindowParameters();
@@ -58,13 +58,13 @@ class WindowParameters : public framework::Window {
     void PushButton3_Pressed();
     void Slider1_ValueChanged();
 
-  protected:
+protected:
     void Event_Opening() override;
     void Event_Closing() override;
     void Event_Activated() override;
     void Event_Deactivated() override;
 
-  private:
+private:
     struct SpinSystem;
     static const SpinSystem spinSystems[3];
 

@@ -45,13 +45,11 @@ QImage draw() {
     // The ppm scale below the baseline.
     p.setPen(QPen(QColor(0x70, 0x78, 0x84), 1));
     p.drawLine(QPointF(6, 56.5), QPointF(58, 56.5));
-    for (double x = 8.5; x < 58; x += 8)
-        p.drawLine(QPointF(x, 56.5), QPointF(x, 59));
+    for (double x = 8.5; x < 58; x += 8) p.drawLine(QPointF(x, 56.5), QPointF(x, 59));
 
     QPainterPath trace;
     trace.moveTo(6, baseline - intensity(6));
-    for (double x = 6; x <= 58; x += 0.05)
-        trace.lineTo(x, baseline - intensity(x));
+    for (double x = 6; x <= 58; x += 0.05) trace.lineTo(x, baseline - intensity(x));
     p.setPen(QPen(QColor(0x13, 0x3c, 0x9a), 1.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.drawPath(trace);
     return image;

@@ -69,7 +69,8 @@ void spread(Grid& spec) {
             const std::int64_t last = std::min(reach, canvaswidth - k);
             for (std::int64_t l = first; l <= last; ++l) {
                 float& sum = spec(k + l, 0);
-                sum = single(double(sum) + double(v) * std::exp(double(-l * l) / double(s) / double(pf)));
+                sum = single(double(sum) +
+                             double(v) * std::exp(double(-l * l) / double(s) / double(pf)));
             }
         }
     }

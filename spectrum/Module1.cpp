@@ -31,10 +31,14 @@ std::string psettings;
 
 namespace {
 
-double square(double v) { return v * v; }
+double square(double v) {
+    return v * v;
+}
 
 // The chemical-shift difference in Hz.
-double shiftHz() { return double(CSD) * double(MHZ); }
+double shiftHz() {
+    return double(CSD) * double(MHZ);
+}
 
 } // namespace
 

@@ -11,22 +11,22 @@ class Graphics;
 namespace Module1 {
 
 // Spectrum parameters.
-extern float CSD;             // ppm: chemical-shift difference A-B (AA'XX': A-X)
-extern float JCOUPLE;         // Hz: J(AB), for AA'XX' J(AX)
-extern float JCOUPLEAAPRIME;  // Hz: J(AA')
-extern float JCOUPLEXXPRIME;  // Hz: J(XX')
-extern float JCOUPLEAXPRIME;  // Hz: J(AX')
-extern std::int64_t MHZ;      // MHz, which is also Hz per ppm
-extern float SPECWIDTH;       // ppm spanned by the drawing surface's width
-extern float s;               // line width in slider steps; 0 draws sticks
+extern float CSD;            // ppm: chemical-shift difference A-B (AA'XX': A-X)
+extern float JCOUPLE;        // Hz: J(AB), for AA'XX' J(AX)
+extern float JCOUPLEAAPRIME; // Hz: J(AA')
+extern float JCOUPLEXXPRIME; // Hz: J(XX')
+extern float JCOUPLEAXPRIME; // Hz: J(AX')
+extern std::int64_t MHZ;     // MHz, which is also Hz per ppm
+extern float SPECWIDTH;      // ppm spanned by the drawing surface's width
+extern float s;              // line width in slider steps; 0 draws sticks
 
 // Line table: entries 1 to N are valid; index 0 is never used.
-extern std::array<float, 21> x;  // Hz
-extern std::array<float, 21> y;  // relative intensity
+extern std::array<float, 21> x; // Hz
+extern std::array<float, 21> y; // relative intensity
 extern std::int64_t N;
 
 // The surface being drawn on.
-extern std::int64_t pf;  // plot scale factor: 1 on screen
+extern std::int64_t pf; // plot scale factor: 1 on screen
 extern std::int64_t canvaswidth;
 extern std::int64_t canvasheight;
 

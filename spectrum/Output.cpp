@@ -31,7 +31,7 @@ OutputScale scaleFor(std::int64_t width, std::int64_t height, std::int64_t portr
 // Holds the screen's drawing values while another surface is drawn on, and puts them
 // back however the drawing ends, so that the plot window never keeps a page's scale.
 class ScreenValues {
-  public:
+public:
     ScreenValues() : width(canvaswidth), height(canvasheight) {}
     ~ScreenValues() {
         canvaswidth = width;
@@ -42,7 +42,7 @@ class ScreenValues {
     ScreenValues(const ScreenValues&) = delete;
     ScreenValues& operator=(const ScreenValues&) = delete;
 
-  private:
+private:
     std::int64_t width;
     std::int64_t height;
 };

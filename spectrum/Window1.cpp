@@ -42,16 +42,24 @@ Window1::Window1() : canvas(new framework::Canvas(this)) {
     AddMenuHandlers();
 }
 
-int Window1::Width() const { return width(); }
+int Window1::Width() const {
+    return width();
+}
 int Window1::Height() const {
     // A menu bar that lives outside the window (a desktop's global menu) is hidden here.
     const QWidget* bar = layout()->menuBar();
     return height() - (bar && !bar->isHidden() ? bar->height() : 0);
 }
-int Window1::Left() const { return x(); }
-void Window1::SetLeft(int left) { move(left, y()); }
+int Window1::Left() const {
+    return x();
+}
+void Window1::SetLeft(int left) {
+    move(left, y());
+}
 
-void Window1::Refresh() { canvas->Refresh(); }
+void Window1::Refresh() {
+    canvas->Refresh();
+}
 
 // Every paint draws the whole plot afresh from the shared state.
 void Window1::Canvas1_Paint(Graphics& g) {
@@ -69,7 +77,8 @@ void Window1::AddMenuHandlers() {
     };
     for (const auto& [name, action] : handlers)
         if (QAction* item = Menu::instance().Item(name))
-            connect(item, &QAction::triggered, this, [this, action = action] { (this->*action)(); });
+            connect(item, &QAction::triggered, this,
+                    [this, action = action] { (this->*action)(); });
 }
 
 bool Window1::_FileQuit_Action() {
@@ -100,7 +109,9 @@ bool Window1::_FileAbout_Action() {
     return false;
 }
 
-void Window1::Event_Closing() { Quit(0); }
+void Window1::Event_Closing() {
+    Quit(0);
+}
 
 void Window1::Event_Resized() {
     Module1::canvaswidth = Width();

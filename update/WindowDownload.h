@@ -20,7 +20,7 @@ class QSaveFile;
 
 class WindowDownload : public framework::Window {
     Q_OBJECT
-  public:
+public:
     static constexpr bool visibleByLayout = true;
     // Seconds the version request may take, and the longest silence during a download.
     static constexpr int checkTimeout = 30;
@@ -40,11 +40,11 @@ class WindowDownload : public framework::Window {
     QNetworkAccessManager* FileDownloader;
     QNetworkAccessManager* Checker;
 
-  protected:
+protected:
     void Event_Opening() override;
     void Event_Closing() override;
 
-  private:
+private:
     void PushButton1_Pressed();
     void PushButton2_Pressed();
     void FileDownloader_FileReceived();

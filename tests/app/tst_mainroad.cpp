@@ -19,8 +19,12 @@ QList<QWidget*> visibleWindows() {
     return found;
 }
 
-WindowParameters& parameters() { return framework::accessor<WindowParameters>(); }
-Window1& plot() { return framework::accessor<Window1>(); }
+WindowParameters& parameters() {
+    return framework::accessor<WindowParameters>();
+}
+Window1& plot() {
+    return framework::accessor<Window1>();
+}
 
 void typeInto(QLineEdit* field, const QString& text) {
     field->selectAll();
@@ -41,7 +45,7 @@ private slots:
 
     void okOpensThePlotWithAB() {
         QPointer<WindowIntro> intro = &framework::accessor<WindowIntro>();
-        QTest::keyClick(intro->PushButton2, Qt::Key_Return);  // Return presses OK
+        QTest::keyClick(intro->PushButton2, Qt::Key_Return); // Return presses OK
         QVERIFY(!intro || !intro->isVisible());
         QVERIFY(plot().isVisible());
         QCOMPARE(plot().windowTitle(), QString("AB NMR spectrum"));
@@ -57,7 +61,7 @@ private slots:
         typeInto(parameters().textfield1, "0.5");
         QCOMPARE(Module1::CSD, 0.5f);
         QCOMPARE(parameters().Label15->text(), QString::fromUtf8("\u2206v/J = 4"));
-        QCOMPARE(Module1::x[1], 0x1.6f45aap+7f);  // the line table waits for a press
+        QCOMPARE(Module1::x[1], 0x1.6f45aap+7f); // the line table waits for a press
         QTest::keyClick(parameters().textfield1, Qt::Key_Return);
         QCOMPARE(Module1::N, 4);
         QVERIFY(Module1::x[1] < 40);
@@ -96,7 +100,7 @@ private slots:
 
     void closingKeepsTheFieldsAndAboutBringsThemBack() {
         typeInto(parameters().textfield4, "12");
-        typeInto(parameters().TextField5, "99");  // not kept: only a press stores it
+        typeInto(parameters().TextField5, "99"); // not kept: only a press stores it
         QVERIFY(parameters().close());
         QCOMPARE(Module1::SPECWIDTH, 12.0f);
         QCOMPARE(Module1::JCOUPLEAAPRIME, 13.0f);

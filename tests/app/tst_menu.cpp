@@ -31,8 +31,7 @@ private slots:
         QVERIFY(fileMenu());
         QCOMPARE(bar.first()->menu(), fileMenu());
         QStringList names;
-        for (QAction* action : fileMenu()->actions())
-            names << action->objectName();
+        for (QAction* action : fileMenu()->actions()) names << action->objectName();
         QCOMPARE(names,
                  (QStringList{"FilePrint", "FileSavePlot", "FileCheck", "FileAbout", "FileQuit"}));
     }

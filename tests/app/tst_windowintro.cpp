@@ -84,7 +84,8 @@ private slots:
             QVERIFY(control->font().pointSizeF() <= 10);
             QVERIFY(control->fontMetrics().horizontalAdvance(text) <= geometry.width());
         } else {
-            QCOMPARE(control->font().pointSize(), points ? points : QApplication::font().pointSize());
+            QCOMPARE(control->font().pointSize(),
+                     points ? points : QApplication::font().pointSize());
         }
         if (auto* label = qobject_cast<QLabel*>(control)) {
             QCOMPARE(bool(label->alignment() & Qt::AlignHCenter), centred);
@@ -168,8 +169,7 @@ private slots:
     }
 
     void closingBeforeOkEndsTheProgram() {
-        for (QWidget* widget : QApplication::topLevelWidgets())
-            widget->hide();
+        for (QWidget* widget : QApplication::topLevelWidgets()) widget->hide();
         WindowIntro& intro = freshIntro();
         QCOMPARE(execAfter([&] { intro.close(); }), 0);
         QVERIFY(!framework::accessor<Window1>().isVisible());
@@ -188,8 +188,7 @@ private slots:
         QFETCH(bool, parametersOpen);
         Window1& plot = framework::accessor<Window1>();
         plot.hide();
-        for (WindowParameters* window : visibleParameterWindows())
-            window->close();
+        for (WindowParameters* window : visibleParameterWindows()) window->close();
         QPointer<WindowParameters> before;
         std::optional<QSignalSpy> pressed;
         if (parametersOpen) {

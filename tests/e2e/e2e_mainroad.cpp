@@ -5,8 +5,8 @@
 #include <QImage>
 #include <QPixmap>
 #include <QProcess>
-#include <QScreen>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QtTest>
 
 #include <set>
@@ -39,7 +39,8 @@ QStringList visibleWindowNames(qint64 pid) {
 }
 
 QString windowId(const QString& title) {
-    const QStringList ids = xdotool({"search", "--onlyvisible", "--name", "^" + QRegularExpression::escape(title) + "$"});
+    const QStringList ids = xdotool(
+        {"search", "--onlyvisible", "--name", "^" + QRegularExpression::escape(title) + "$"});
     return ids.isEmpty() ? QString() : ids.first();
 }
 

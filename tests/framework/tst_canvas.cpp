@@ -63,7 +63,8 @@ private slots:
         const QStringList warning{"Not all peaks fit"};
         QTest::newRow("one refresh") << 1 << warning << warning;
         QTest::newRow("three refreshes, one paint") << 3 << warning << warning;
-        QTest::newRow("the same text twice in one paint") << 1 << QStringList{"A", "A"} << QStringList{"A"};
+        QTest::newRow("the same text twice in one paint")
+            << 1 << QStringList{"A", "A"} << QStringList{"A"};
         QTest::newRow("two texts, in order") << 1 << QStringList{"B", "A"} << QStringList{"B", "A"};
         QTest::newRow("nothing reported") << 1 << QStringList{} << QStringList{};
     }

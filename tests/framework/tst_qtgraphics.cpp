@@ -29,7 +29,9 @@ QImage drawn(int width, int height, const std::function<void(Graphics&)>& draw) 
     return image;
 }
 
-bool dark(const QImage& image, int x, int y) { return qGray(image.pixel(x, y)) < 128; }
+bool dark(const QImage& image, int x, int y) {
+    return qGray(image.pixel(x, y)) < 128;
+}
 
 // The rows and columns that hold ink.
 QRect inkBounds(const QImage& image) {
@@ -146,7 +148,8 @@ private slots:
         QImage image = whiteImage(400, 120, dotsPerInch);
         double referenceWidth = 0;
         double width = 0;
-        for (auto [surface, measured] : {std::pair{&reference, &referenceWidth}, std::pair{&image, &width}}) {
+        for (auto [surface, measured] :
+             {std::pair{&reference, &referenceWidth}, std::pair{&image, &width}}) {
             QPainter painter(surface);
             QtGraphics g(painter, 400, 120);
             g.SetDrawingColor(0);

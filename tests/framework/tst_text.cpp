@@ -10,7 +10,9 @@
 
 namespace {
 constexpr double inf = std::numeric_limits<double>::infinity();
-bool sameBits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
+bool sameBits(double a, double b) {
+    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
 } // namespace
 
 class TestText : public QObject {

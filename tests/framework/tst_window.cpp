@@ -69,7 +69,7 @@ private slots:
         QCOMPARE(Probe::built, 2);
         QVERIFY(&fresh != old.data());
         QCOMPARE(fresh.fromOwnOpening, &fresh);
-        QTRY_VERIFY(old.isNull());  // deleted once the event loop runs
+        QTRY_VERIFY(old.isNull()); // deleted once the event loop runs
         QCOMPARE(&framework::accessor<Probe>(), &fresh);
     }
 
@@ -85,8 +85,9 @@ private slots:
         QFETCH(int, key);
         QFETCH(QString, focus);
         WithButtons& window = framework::accessor<WithButtons>();
-        QWidget* target = focus == "field" ? static_cast<QWidget*>(window.field)
-                          : focus == "other" ? window.other : window.chosen;
+        QWidget* target = focus == "field"   ? static_cast<QWidget*>(window.field)
+                          : focus == "other" ? window.other
+                                             : window.chosen;
         QSignalSpy chosen(window.chosen, &QPushButton::clicked);
         QSignalSpy other(window.other, &QPushButton::clicked);
         QTest::keyClick(target, Qt::Key(key));

@@ -78,7 +78,7 @@ class TestWindowParameters : public QObject {
         if (!QTest::qWaitForWindowActive(window)) qFatal("window not activated");
     }
 
-  private slots:
+private slots:
     void initTestCase() {
         // The plot's warning must not open a modal box in the middle of a test.
         MessageDialog::SetHandler([](const std::string&) {});
@@ -296,8 +296,7 @@ class TestWindowParameters : public QObject {
         const QLineEdit* fields[] = {window.textfield1, window.textfield2, window.textfield3,
                                      window.textfield4, window.TextField5, window.TextField6,
                                      window.TextField7};
-        for (int i = 0; i < 7; ++i)
-            QCOMPARE(fields[i]->text(), texts[i]);
+        for (int i = 0; i < 7; ++i) QCOMPARE(fields[i]->text(), texts[i]);
         QCOMPARE(window.Label15->text(), ratioPrefix + ratio);
         QCOMPARE(window.PushButton1->height(), 30);
         QCOMPARE(window.PushButton2->height(), 30);
@@ -475,10 +474,12 @@ class TestWindowParameters : public QObject {
         QCOMPARE(N, 20);
         // The ratio reads in full, or shortened with an ellipsis where it would not fit:
         // never as a cut-off number that looks like a smaller one.
-        const QString full = ratioPrefix + QString::fromStdString(Format(
-                                               double(CSD) * double(MHZ) / double(JCOUPLE), "##"));
+        const QString full =
+            ratioPrefix +
+            QString::fromStdString(Format(double(CSD) * double(MHZ) / double(JCOUPLE), "##"));
         const QString shown = window.Label15->text();
-        QVERIFY2(shown == full || (shown.endsWith(QChar(0x2026)) && full.startsWith(shown.chopped(1))),
+        QVERIFY2(shown == full ||
+                     (shown.endsWith(QChar(0x2026)) && full.startsWith(shown.chopped(1))),
                  qPrintable(shown + " / " + full));
         QVERIFY(shown.size() > ratioPrefix.size());
         QVERIFY(window.Label15->fontMetrics().horizontalAdvance(shown) <=

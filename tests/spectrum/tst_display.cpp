@@ -34,7 +34,9 @@ void pixelScale() {
 }
 
 // QCOMPARE on doubles is fuzzy; these compare to the last bit.
-QString exact(double value) { return QString::number(value, 'g', 17); }
+QString exact(double value) {
+    return QString::number(value, 'g', 17);
+}
 
 RecordingGraphics drawn() {
     RecordingGraphics g(double(Module1::canvaswidth), double(Module1::canvasheight));
@@ -70,8 +72,8 @@ private slots:
         QTest::addColumn<qint64>("height");
         QTest::addColumn<float>("font");
         QTest::newRow("start size") << qint64(800) << qint64(600) << 24.0f;
-        QTest::newRow("smallest window") << qint64(64) << qint64(64) << 3.0f;  // 2.56
-        QTest::newRow("tall") << qint64(1090) << qint64(2000) << 44.0f;     // 43.6
+        QTest::newRow("smallest window") << qint64(64) << qint64(64) << 3.0f; // 2.56
+        QTest::newRow("tall") << qint64(1090) << qint64(2000) << 44.0f;       // 43.6
     }
     void clearwinPreparesTheScreen() {
         QFETCH(qint64, width);
@@ -113,7 +115,7 @@ private slots:
 
         QCOMPARE(g.texts.size(), std::size_t(9));
         QCOMPARE(g.texts[0].text, std::string("ppm"));
-        QCOMPARE(g.texts[0].x, 800.0 - 40.0);  // "ppm " is four characters wide
+        QCOMPARE(g.texts[0].x, 800.0 - 40.0); // "ppm " is four characters wide
         for (int n = 1; n <= 8; ++n) {
             const auto& number = g.texts[std::size_t(n)];
             QCOMPARE(number.text, std::to_string(n));
@@ -164,7 +166,7 @@ private slots:
         QCOMPARE(exact(bars.at(239)), exact(557.2165010476947));
         QCOMPARE(exact(bars.at(240)), exact(498.30740913767136));
         QCOMPARE(exact(bars.at(245)), exact(180.254331904931));
-        QCOMPARE(exact(bars.at(264)), exact(64.75000842972713));  // the tallest
+        QCOMPARE(exact(bars.at(264)), exact(64.75000842972713)); // the tallest
     }
 
     // Where a line falls: x / MHZ * canvaswidth / SPECWIDTH + 120 * pf in that order,
@@ -213,9 +215,9 @@ private slots:
         setLines({{180.0f, 1}, {180.6f, 1}, {181.2f, 1}});
         const auto bars = drawn().bars();
         QCOMPARE(bars.size(), std::size_t(2));
-        QVERIFY(bars.count(500));  // 800 - 300
-        QVERIFY(bars.count(498));  // 800 - 301.2, truncated
-        QCOMPARE(bars.at(500), 55.5);  // two lines summed: the tallest
+        QVERIFY(bars.count(500));     // 800 - 300
+        QVERIFY(bars.count(498));     // 800 - 301.2, truncated
+        QCOMPARE(bars.at(500), 55.5); // two lines summed: the tallest
         QVERIFY(bars.at(498) > bars.at(500));
     }
 
@@ -234,13 +236,14 @@ private slots:
         const auto bars = drawn().bars();
         QCOMPARE(bars.at(580), 55.5);
         QCOMPARE(bars.at(380), 555.0 - double(2.0f * 555.0f) / 4 * 0.9);
-        if (width > 0) QVERIFY(std::fabs(bars.at(579) - (555 - 499.5 * std::exp(-1.0 / 30))) < 1e-3);
+        if (width > 0)
+            QVERIFY(std::fabs(bars.at(579) - (555 - 499.5 * std::exp(-1.0 / 30))) < 1e-3);
     }
 
     void gaussianShape() {
         Module1::s = 50;
         pixelScale();
-        setLines({{280.0f, 1}});  // column 400
+        setLines({{280.0f, 1}}); // column 400
         const auto bars = drawn().bars();
         const double baseline = 555;
         auto sum = [&](int column) { return (baseline - bars.at(column)) / (0.9 * baseline); };
@@ -257,8 +260,8 @@ private slots:
         QTest::addColumn<float>("hz");
         QTest::addColumn<int>("first");
         QTest::addColumn<int>("last");
-        QTest::newRow("left edge") << 675.0f << 1 << 25;       // column 5
-        QTest::newRow("right edge") << -117.0f << 777 << 800;  // column 797
+        QTest::newRow("left edge") << 675.0f << 1 << 25;      // column 5
+        QTest::newRow("right edge") << -117.0f << 777 << 800; // column 797
     }
     void gaussiansStopAtTheEdges() {
         QFETCH(float, hz);
@@ -367,7 +370,7 @@ private slots:
     }
 
     void fractionalStep() {
-        Module1::SPECWIDTH = 7;  // 114.28 pixels a ppm; m loses the fraction at each step
+        Module1::SPECWIDTH = 7; // 114.28 pixels a ppm; m loses the fraction at each step
         const RecordingGraphics g = drawn();
         QCOMPARE(g.texts.size(), std::size_t(9));
         const std::vector<double> at{679, 565, 451, 337, 223, 109, -5, -119};
@@ -381,14 +384,14 @@ private slots:
         QTest::addColumn<float>("width");
         QTest::newRow("below a pixel") << 1000.0f;
         QTest::newRow("just above the width") << 800.5f;
-        QTest::newRow("tiny") << 1e-30f;  // a step too large for the integer m
+        QTest::newRow("tiny") << 1e-30f; // a step too large for the integer m
         QTest::newRow("infinite width") << std::numeric_limits<float>::infinity();
     }
     void numbersEndWhenTheStepIsTooSmall() {
         QFETCH(float, width);
         Module1::SPECWIDTH = width;
         const RecordingGraphics g = drawn();
-        QCOMPARE(g.texts.size(), std::size_t(2));  // "ppm" and the number at m = 1
+        QCOMPARE(g.texts.size(), std::size_t(2)); // "ppm" and the number at m = 1
         QCOMPARE(g.texts[1].x, 679.0);
     }
 

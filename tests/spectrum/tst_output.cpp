@@ -64,10 +64,8 @@ bool dark(const QImage& image, int x, int y) {
 std::pair<int, int> darkRun(const QImage& image, int x, int y) {
     int first = x;
     int last = x;
-    while (first > 0 && dark(image, first - 1, y))
-        --first;
-    while (last + 1 < image.width() && dark(image, last + 1, y))
-        ++last;
+    while (first > 0 && dark(image, first - 1, y)) --first;
+    while (last + 1 < image.width() && dark(image, last + 1, y)) ++last;
     return {first, last};
 }
 
@@ -262,8 +260,7 @@ private slots:
         // rest is white, as is everything around the plot.
         const int plotRows = window.width() < window.height() ? window.height() : saved.height();
         for (int row = plotRows; row < saved.height(); ++row)
-            for (int x = 0; x < saved.width(); ++x)
-                QVERIFY(white(saved.pixel(x, row)));
+            for (int x = 0; x < saved.width(); ++x) QVERIFY(white(saved.pixel(x, row)));
         QVERIFY(white(saved.pixel(saved.width() - 1, 0)));
         QVERIFY(white(saved.pixel(0, baseline + pf)));
     }

@@ -12,7 +12,8 @@ namespace {
 
 // The shared state as the program has it after start-up, with the AB lines computed.
 void startUpValues() {
-    SetStartUpSpectrum(framework::accessor<Window1>().Width(), framework::accessor<Window1>().Height());
+    SetStartUpSpectrum(framework::accessor<Window1>().Width(),
+                       framework::accessor<Window1>().Height());
     Module1::AB();
 }
 
@@ -23,9 +24,13 @@ Window1& shownWindow() {
     return window;
 }
 
-int menuBarHeight(const Window1& window) { return window.height() - window.Height(); }
+int menuBarHeight(const Window1& window) {
+    return window.height() - window.Height();
+}
 
-bool dark(const QImage& image, int x, int y) { return qGray(image.pixel(x, y)) < 128; }
+bool dark(const QImage& image, int x, int y) {
+    return qGray(image.pixel(x, y)) < 128;
+}
 
 } // namespace
 
@@ -37,7 +42,8 @@ class TestWindow1 : public QObject {
 private slots:
     void init() {
         shown.clear();
-        MessageDialog::SetHandler([this](const std::string& text) { shown << QString::fromStdString(text); });
+        MessageDialog::SetHandler(
+            [this](const std::string& text) { shown << QString::fromStdString(text); });
     }
     void cleanup() { MessageDialog::SetHandler(nullptr); }
 

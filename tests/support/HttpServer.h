@@ -20,7 +20,7 @@ struct HttpResponse {
 };
 
 class HttpServer : public QObject {
-  public:
+public:
     HttpServer() {
         connect(&server, &QTcpServer::newConnection, this, &HttpServer::accept);
         server.listen(QHostAddress::LocalHost);
@@ -57,7 +57,7 @@ class HttpServer : public QObject {
         }
     }
 
-  private:
+private:
     struct Outgoing {
         QByteArray bytes;
         qsizetype headerSize = 0;

@@ -38,7 +38,9 @@ public:
     }
     // Every character is ten pixels wide.
     double TextWidth(const std::string& text) override { return 10.0 * double(text.size()); }
-    void DrawText(const std::string& text, double x, double y) override { texts.push_back({text, x, y}); }
+    void DrawText(const std::string& text, double x, double y) override {
+        texts.push_back({text, x, y});
+    }
 
     // The vertical bars that rise above their baseline, by column: the top's y.
     std::map<double, double> bars() const {

@@ -7,11 +7,11 @@
 #include <type_traits>
 
 template <class Signature> class Replacing {
-  public:
+public:
     Replacing(framework::Seam<Signature>& seam,
               std::type_identity_t<std::function<Signature>> replacement)
         : replaced(seam.Replace(std::move(replacement))) {}
 
-  private:
+private:
     typename framework::Seam<Signature>::Replacement replaced;
 };

@@ -7,11 +7,11 @@
 #include <QApplication>
 #include <QtTest>
 
-#define CORVANE_TEST_MAIN(TestObject)                                                          \
-    int main(int argc, char** argv) {                                                          \
-        QApplication app(argc, argv);                                                          \
-        TestObject test;                                                                       \
-        const int result = QTest::qExec(&test, argc, argv);                                    \
-        framework::DeleteWindows();                                                            \
-        return result;                                                                         \
+#define CORVANE_TEST_MAIN(TestObject)                                                              \
+    int main(int argc, char** argv) {                                                              \
+        QApplication app(argc, argv);                                                              \
+        TestObject test;                                                                           \
+        const int result = QTest::qExec(&test, argc, argv);                                        \
+        framework::DeleteWindows();                                                                \
+        return result;                                                                             \
     }

@@ -40,8 +40,7 @@ void closeUpdateWindows() {
 // An archive large enough to arrive in many pieces.
 QByteArray archiveBytes() {
     QByteArray bytes;
-    for (int i = 0; i < 60000; ++i)
-        bytes += char(i * 7 % 251);
+    for (int i = 0; i < 60000; ++i) bytes += char(i * 7 % 251);
     return bytes;
 }
 
@@ -94,7 +93,7 @@ WindowDownload& offerDownload(Outside& outside) {
 
 class TestWindowDownload : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void init() { QVERIFY(updateWindows().isEmpty()); }
 
     void window() {
