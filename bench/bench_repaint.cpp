@@ -43,13 +43,15 @@ void sizes(benchmark::internal::Benchmark* b, long s, long pf) {
 
 BENCHMARK(repaint<System::AB>)
     ->ArgNames({"width", "height", "s", "pf"})
-    ->Apply([](auto* b) { sizes(b, 0, 1); }) -> Unit(benchmark::kMicrosecond);
+    ->Unit(benchmark::kMicrosecond)
+    ->Apply([](auto* b) { sizes(b, 0, 1); });
 BENCHMARK(repaint<System::AAXX>)
     ->ArgNames({"width", "height", "s", "pf"})
+    ->Unit(benchmark::kMicrosecond)
     ->Apply([](auto* b) {
         sizes(b, 100, 1);
         sizes(b, 100, 5);
-    }) -> Unit(benchmark::kMicrosecond);
+    });
 
 int main(int argc, char** argv) {
     // Fonts need a GUI application; no display is needed.
