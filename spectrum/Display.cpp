@@ -35,7 +35,7 @@ float position(int i) {
                   double(120 * pf));
 }
 
-void placeLines(Grid& spec) {
+void placeLines(Grid& grid) {
     float kept = 0;
     bool offSurface = false;
     for (int i = 1; i <= N; ++i) {
@@ -46,7 +46,7 @@ void placeLines(Grid& spec) {
                 p = kept;
             else
                 kept = p;
-            if (y[i] > 0) spec(integer(double(canvaswidth) - double(p)), i) += y[i];
+            if (y[i] > 0) grid(integer(double(canvaswidth) - double(p)), i) += y[i];
         } else if (double(y[i]) > 0.1) {
             offSurface = true;
         }
@@ -54,21 +54,21 @@ void placeLines(Grid& spec) {
     if (offSurface) MessageDialog::Show("Not all peaks fit on the screen. INCREASE WIDTH!");
 }
 
-void spread(Grid& spec) {
+void spread(Grid& grid) {
     const std::int64_t reach = 20 * pf;
     for (std::int64_t j = 1; j <= N; ++j) {
         for (std::int64_t k = 1; k <= canvaswidth; ++k) {
-            const float v = spec(k, j);
+            const float v = grid(k, j);
             if (!(v > 0)) continue;
             if (!(s > 0)) {
-                spec(k, 0) += v;
+                grid(k, 0) += v;
                 continue;
             }
             // The Gaussian is cut off at the grid's ends as well as beyond 20 * pf columns.
             const std::int64_t first = std::max(-reach, -k);
             const std::int64_t last = std::min(reach, canvaswidth - k);
             for (std::int64_t l = first; l <= last; ++l) {
-                float& sum = spec(k + l, 0);
+                float& sum = grid(k + l, 0);
                 sum = single(double(sum) +
                              double(v) * std::exp(double(-l * l) / double(s) / double(pf)));
             }
@@ -76,15 +76,15 @@ void spread(Grid& spec) {
     }
 }
 
-void drawBars(Graphics& g, Grid& spec) {
+void drawBars(Graphics& g, Grid& grid) {
     float maximum = 0;
     for (std::int64_t k = 1; k <= canvaswidth; ++k)
-        if (spec(k, 0) > maximum) maximum = spec(k, 0);
+        if (grid(k, 0) > maximum) maximum = grid(k, 0);
     const float baseline = single(double(canvasheight) - 0.075 * double(canvasheight));
     // Nothing to scale against: no bars, the texts still follow.
     if (!(maximum > 0)) return;
     for (std::int64_t k = 1; k <= canvaswidth; ++k) {
-        const float scaled = single(double(spec(k, 0)) * double(baseline));
+        const float scaled = single(double(grid(k, 0)) * double(baseline));
         g.DrawLine(double(k), baseline, double(k), baseline - double(scaled) / maximum * 0.9);
     }
 }
@@ -120,10 +120,10 @@ void clearwin(Graphics& g) {
 
 void display(Graphics& g) {
     g.SetPenSize(double(pf));
-    Grid spec(canvaswidth, N);
-    placeLines(spec);
-    spread(spec);
-    drawBars(g, spec);
+    Grid grid(canvaswidth, N);
+    placeLines(grid);
+    spread(grid);
+    drawBars(g, grid);
     drawScale(g);
 }
 

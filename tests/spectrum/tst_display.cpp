@@ -1,4 +1,5 @@
 #include "RecordingGraphics.h"
+#include "StartUpSpectrum.h"
 #include "framework/MessageDialog.h"
 #include "spectrum/Module1.h"
 
@@ -52,15 +53,7 @@ class TestDisplay : public QObject {
 
 private slots:
     void init() {
-        using namespace Module1;
-        CSD = 3;
-        JCOUPLE = 7;
-        MHZ = 60;
-        SPECWIDTH = 8;
-        s = 0;
-        pf = 1;
-        canvaswidth = 800;
-        canvasheight = 600;
+        SetStartUpSpectrum(800, 600);
         setLines({});
         messages.clear();
         MessageDialog::SetHandler([this](const std::string& text) { messages.push_back(text); });
@@ -152,11 +145,6 @@ private slots:
     // Gaussians summed in float, line by line and column by column: columns where a
     // double sum or another loop order would end a bit or more away.
     void gaussianSumsToTheBit() {
-        Module1::CSD = 3;
-        Module1::JCOUPLE = 7;
-        Module1::JCOUPLEAAPRIME = 13;
-        Module1::JCOUPLEXXPRIME = 13;
-        Module1::JCOUPLEAXPRIME = 12;
         Module1::AAXX();
         Module1::s = 7.3f;
         Module1::pf = 3;

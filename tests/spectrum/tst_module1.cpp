@@ -77,6 +77,7 @@ private slots:
         QTest::addColumn<Lines>("x");
         QTest::addColumn<Lines>("y");
 
+        // clang-format off
         QTest::newRow("AB defaults")
             << "AB" << 3.0f << qint64(60) << 7.0f << 13.0f << 13.0f << 12.0f
             << Lines{0x1.6f45aap+7f, 0x1.6145aap+7f, 3.5f, -3.5f}
@@ -84,36 +85,17 @@ private slots:
         QTest::newRow("ABB defaults")
             << "ABB" << 3.0f << qint64(60) << 7.0f << 13.0f << 13.0f << 12.0f
             << Lines{0x1.768b54p+7f, 0x1.68d258p+7f, 0x1.684704p+7f, 0x1.5a8e08p+7f,
-                     0x1.d114p+1f,   0x1.c0adp+1f,   -0x1.ad92p+1f,  -3.5f}
-            << Lines{0x1.d95da4p-1f, 0x1.091bdcp+0f, 1.0f,          0x1.0a4bb4p+0f,
-                     0x1.051aaap+1f, 0x1.09a898p+1f, 0x1.ec987p+0f, 0x1.f5b44cp+0f};
+                     0x1.d114p+1f, 0x1.c0adp+1f, -0x1.ad92p+1f, -3.5f}
+            << Lines{0x1.d95da4p-1f, 0x1.091bdcp+0f, 1.0f, 0x1.0a4bb4p+0f, 0x1.051aaap+1f,
+                     0x1.09a898p+1f, 0x1.ec987p+0f, 0x1.f5b44cp+0f};
         QTest::newRow("AAXX defaults")
             << "AAXX" << 3.0f << qint64(60) << 7.0f << 13.0f << 13.0f << 12.0f
-            << Lines{189.5f,         170.5f,         0x1.9c79f6p+7f, 0x1.6879f6p+7f,
-                     0x1.67860ap+7f, 0x1.33860ap+7f, 182.5f,         182.5f,
-                     177.5f,         177.5f,         9.5f,           -9.5f,
-                     0x1.a3cfacp+4f, 0x1.e7d68p-3f,  -0x1.e7d68p-3f, -0x1.a3cfacp+4f,
-                     2.5f,           2.5f,           -2.5f,          -2.5f}
-            << Lines{4,
-                     4,
-                     0x1.26ce5ep-6f,
-                     0x1.fb64c6p+0f,
-                     0x1.fb64c6p+0f,
-                     0x1.26ce5ep-6f,
-                     1,
-                     1,
-                     1,
-                     1,
-                     4,
-                     4,
-                     0x1.26ce5ep-6f,
-                     0x1.fb64c6p+0f,
-                     0x1.fb64c6p+0f,
-                     0x1.26ce5ep-6f,
-                     1,
-                     1,
-                     1,
-                     1};
+            << Lines{189.5f, 170.5f, 0x1.9c79f6p+7f, 0x1.6879f6p+7f, 0x1.67860ap+7f,
+                     0x1.33860ap+7f, 182.5f, 182.5f, 177.5f, 177.5f, 9.5f, -9.5f,
+                     0x1.a3cfacp+4f, 0x1.e7d68p-3f, -0x1.e7d68p-3f, -0x1.a3cfacp+4f, 2.5f, 2.5f,
+                     -2.5f, -2.5f}
+            << Lines{4, 4, 0x1.26ce5ep-6f, 0x1.fb64c6p+0f, 0x1.fb64c6p+0f, 0x1.26ce5ep-6f, 1, 1, 1, 1,
+                     4, 4, 0x1.26ce5ep-6f, 0x1.fb64c6p+0f, 0x1.fb64c6p+0f, 0x1.26ce5ep-6f, 1, 1, 1, 1};
         // Inexact parameters, where every rounding point shows in the last bits.
         QTest::newRow("AB inexact")
             << "AB" << 0.1f << qint64(400) << 6.7f << 0.0f << 0.0f << 0.0f
@@ -121,37 +103,22 @@ private slots:
             << Lines{0x1.ab6b16p-1f, 0x1.2a4a74p+0f, 0x1.2a4a74p+0f, 0x1.ab6b16p-1f};
         QTest::newRow("ABB inexact")
             << "ABB" << 0.37f << qint64(300) << 11.3f << 0.0f << 0.0f << 0.0f
-            << Lines{0x1.edca16p+6f, 0x1.c2ffeep+6f, 0x1.be690ap+6f,  0x1.939ee2p+6f,
+            << Lines{0x1.edca16p+6f, 0x1.c2ffeep+6f, 0x1.be690ap+6f, 0x1.939ee2p+6f,
                      0x1.8c7726p+2f, 0x1.6d4ca6p+2f, -0x1.3f55fap+2f, -0x1.69999ap+2f}
-            << Lines{0x1.a0175p-1f,  0x1.140f9ap+0f, 1.0f,           0x1.1c646cp+0f,
-                     0x1.0df25ep+1f, 0x1.17fa2cp+1f, 0x1.cf8bf8p+0f, 0x1.e39b94p+0f};
+            << Lines{0x1.a0175p-1f, 0x1.140f9ap+0f, 1.0f, 0x1.1c646cp+0f, 0x1.0df25ep+1f,
+                     0x1.17fa2cp+1f, 0x1.cf8bf8p+0f, 0x1.e39b94p+0f};
         QTest::newRow("AAXX inexact")
             << "AAXX" << 0.9f << qint64(250) << 7.3f << 12.1f << -3.7f << 0.45f
-            << Lines{0x1.c9cp+7f,    0x1.ba4p+7f,    0x1.d53d2ap+7f, 0x1.c4705ep+7f,
-                     0x1.bf8fa2p+7f, 0x1.aec2d4p+7f, 0x1.e3055ep+7f, 0x1.c36bc6p+7f,
-                     0x1.c0943ap+7f, 0x1.a0faap+7f,  0x1.fp+1f,      -0x1.fp+1f,
-                     0x1.33d2aep+3f, 0x1.382fp+0f,   -0x1.382fp+0f,  -0x1.33d2aep+3f,
-                     0x1.082afep+4f, 0x1.6bc61p-1f,  -0x1.6bc61p-1f, -0x1.082afep+4f}
-            << Lines{4,
-                     4,
-                     0x1.ccd538p-3f,
-                     0x1.c6655ap+0f,
-                     0x1.c6655ap+0f,
-                     0x1.ccd538p-3f,
-                     0x1.51fb4ep-4f,
-                     0x1.eae04cp+0f,
-                     0x1.eae04cp+0f,
-                     0x1.51fb4ep-4f,
-                     4,
-                     4,
-                     0x1.ccd538p-3f,
-                     0x1.c6655ap+0f,
-                     0x1.c6655ap+0f,
-                     0x1.ccd538p-3f,
-                     0x1.51fb4ep-4f,
-                     0x1.eae04cp+0f,
-                     0x1.eae04cp+0f,
-                     0x1.51fb4ep-4f};
+            << Lines{0x1.c9cp+7f, 0x1.ba4p+7f, 0x1.d53d2ap+7f, 0x1.c4705ep+7f, 0x1.bf8fa2p+7f,
+                     0x1.aec2d4p+7f, 0x1.e3055ep+7f, 0x1.c36bc6p+7f, 0x1.c0943ap+7f,
+                     0x1.a0faap+7f, 0x1.fp+1f, -0x1.fp+1f, 0x1.33d2aep+3f, 0x1.382fp+0f,
+                     -0x1.382fp+0f, -0x1.33d2aep+3f, 0x1.082afep+4f, 0x1.6bc61p-1f,
+                     -0x1.6bc61p-1f, -0x1.082afep+4f}
+            << Lines{4, 4, 0x1.ccd538p-3f, 0x1.c6655ap+0f, 0x1.c6655ap+0f, 0x1.ccd538p-3f,
+                     0x1.51fb4ep-4f, 0x1.eae04cp+0f, 0x1.eae04cp+0f, 0x1.51fb4ep-4f,
+                     4, 4, 0x1.ccd538p-3f, 0x1.c6655ap+0f, 0x1.c6655ap+0f, 0x1.ccd538p-3f,
+                     0x1.51fb4ep-4f, 0x1.eae04cp+0f, 0x1.eae04cp+0f, 0x1.51fb4ep-4f};
+        // clang-format on
     }
     void lineTables() {
         QFETCH(QString, system);
