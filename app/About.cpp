@@ -29,10 +29,7 @@ void about() {
     const std::string label = std::string(App::Copyright) + CR + "Version " + version +
                               "  (64 bit) HiDPI." + CR + CR + ".";
     intro.Label3->setText(QString::fromStdString(label));
-    // Chosen from the menu while the window is open behind others, it comes to the front.
-    intro.show();
-    intro.raise();
-    intro.activateWindow();
+    intro.ShowInFront();
 }
 
 } // namespace Module1

@@ -14,15 +14,12 @@ Menu::Menu() {
 }
 
 QAction* Menu::Item(const QString& name) const {
-    for (QAction* action : findChildren<QAction*>())
-        if (action->objectName() == name) return action;
-    return nullptr;
+    return findChild<QAction*>(name);
 }
 
 void Menu::Untitled0() {
     QMenu* file = addMenu("File");
     file->setObjectName("FileMenu");
-    file->menuAction()->setObjectName("FileMenu");
     struct Command {
         const char* name;
         const char* text;

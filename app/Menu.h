@@ -10,7 +10,7 @@ class Menu : public QMenuBar {
 public:
     static Menu& instance();
 
-    // The command or menu of that name, or nullptr.
+    // The command of that name, or nullptr.
     QAction* Item(const QString& name) const;
 
 private:

@@ -2,6 +2,7 @@
 
 #include "NMR.h"
 #include "framework/Application.h"
+#include "framework/Controls.h"
 #include "framework/Labels.h"
 #include "parameters/WindowParameters.h"
 #include "spectrum/Window1.h"
@@ -11,49 +12,22 @@
 
 #include <algorithm>
 
-namespace {
-
-// Labels keep black text whatever the desktop's colours.
-QLabel* blackLabel(QWidget* parent) {
-    auto* label = new QLabel(parent);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, Qt::black);
-    label->setPalette(palette);
-    return label;
-}
-
-void setPointSize(QWidget* widget, int points) {
-    QFont font = widget->font();
-    font.setPointSize(points);
-    widget->setFont(font);
-}
-
-} // namespace
-
 WindowIntro::WindowIntro() {
     SetFixedCentred("Corvane", 450, 400);
     // Event_Opening then sets the left edge from the plot window.
 
-    Label2 = blackLabel(this);
-    Label2->setObjectName("Label2");
-    Label2->setGeometry(14, 91, 418, 230);
+    Label2 = framework::MakeLabel(this, "Label2", {14, 91, 418, 230});
     Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label2->setWordWrap(true);
 
-    Label1 = blackLabel(this);
-    Label1->setObjectName("Label1");
-    Label1->setGeometry(125, 29, 199, 50);
+    Label1 = framework::MakeLabel(this, "Label1", {125, 29, 199, 50});
     Label1->setText("AB, ABB, and AA'XX' \nNMR Coupling");
-    QFont bold = Label1->font();
-    bold.setBold(true);
-    Label1->setFont(bold);
+    framework::SetBold(Label1);
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label1->setWordWrap(true);
 
-    Label3 = blackLabel(this);
-    Label3->setObjectName("Label3");
-    Label3->setGeometry(0, 359, 450, 38);
-    setPointSize(Label3, 12);
+    Label3 = framework::MakeLabel(this, "Label3", {0, 359, 450, 38});
+    framework::SetPointSize(Label3, 12);
     Label3->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label3->setWordWrap(true);
 
@@ -62,22 +36,16 @@ WindowIntro::WindowIntro() {
     Canvas1->setGeometry(45, 15, 64, 64);
     Canvas1->installEventFilter(this);
 
-    PushButton2 = new QPushButton("Quit", this);
-    PushButton2->setObjectName("PushButton2");
-    PushButton2->setGeometry(383, 317, 50, 20);
+    PushButton2 = framework::MakeButton(this, "PushButton2", {383, 317, 50, 20}, "Quit");
     connect(PushButton2, &QPushButton::clicked, this, &WindowIntro::PushButton2_Pressed);
 
-    Label7 = blackLabel(this);
-    Label7->setObjectName("Label7");
-    Label7->setGeometry(280, 338, 109, 15);
+    Label7 = framework::MakeLabel(this, "Label7", {280, 338, 109, 15});
     Label7->setText("(keyboard = enter)");
-    setPointSize(Label7, 10);
+    framework::SetPointSize(Label7, 10);
     Label7->setAlignment(Qt::AlignCenter);
     framework::FitText({Label7});
 
-    PushButton1 = new QPushButton("OK", this);
-    PushButton1->setObjectName("PushButton1");
-    PushButton1->setGeometry(299, 317, 70, 20);
+    PushButton1 = framework::MakeButton(this, "PushButton1", {299, 317, 70, 20}, "OK");
     PushButton1->setDefault(true);
     connect(PushButton1, &QPushButton::clicked, this, &WindowIntro::PushButton1_Pressed);
 }

@@ -55,7 +55,7 @@ BENCHMARK(repaint<System::AAXX>)
 
 int main(int argc, char** argv) {
     // Fonts need a GUI application; no display is needed.
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QGuiApplication app(argc, argv);
     // Lines that do not fit must not stop the run with a box.
     MessageDialog::SetHandler([](const std::string&) {});

@@ -53,6 +53,12 @@ void Window::SetFixedCentred(const QString& title, int width, int height) {
         move(screen->availableGeometry().center() - rect().center());
 }
 
+void Window::ShowInFront() {
+    show();
+    raise();
+    activateWindow();
+}
+
 void Window::open(bool visible) {
     Event_Opening();
     if (visible) show();

@@ -13,6 +13,9 @@ class Window : public QWidget {
 public:
     explicit Window(QWidget* parent = nullptr);
 
+    // Shows the window, also when it is open behind others, and gives it the focus.
+    void ShowInFront();
+
 protected:
     // A window of fixed size with a title bar and only a close button, first placed in
     // the middle of the screen.

@@ -1,5 +1,6 @@
 #include "WindowParameters.h"
 
+#include "framework/Controls.h"
 #include "framework/Labels.h"
 #include "framework/Text.h"
 #include "spectrum/Module1.h"
@@ -9,7 +10,6 @@
 #include <QScreen>
 
 #include <algorithm>
-#include <limits>
 #include <string>
 
 namespace {
@@ -19,7 +19,6 @@ enum class Wrap { Single, Multiline };
 enum class Shown { No, Yes };
 
 constexpr QRgb black = 0x000000;
-constexpr QRgb white = 0xFFFFFF;
 constexpr QRgb red = 0xFF0000;
 
 QString text(const std::string& utf8) {
@@ -42,25 +41,12 @@ template <class Number> void fill(QLineEdit* field, Number value) {
     field->setText(text(Str(value)));
 }
 
-void setColor(QWidget* control, QPalette::ColorRole role, QRgb color) {
-    QPalette palette = control->palette();
-    palette.setColor(role, QColor(color));
-    control->setPalette(palette);
-}
-
 QLabel* makeLabel(QWidget* window, const char* name, QRect geometry, const char* caption,
                   Style style, Qt::Alignment align, Wrap wrap, Shown shown, QRgb color = black) {
-    auto* label = new QLabel(window);
-    label->setObjectName(name);
-    setColor(label, QPalette::WindowText, color);
-    label->setGeometry(geometry);
+    auto* label = framework::MakeLabel(window, name, geometry, color);
     label->setText(QString::fromUtf8(caption));
-    if (style != Style::Regular) {
-        QFont font = label->font();
-        if (style == Style::Bold) font.setBold(true);
-        if (style == Style::Small) font.setPointSize(10);
-        label->setFont(font);
-    }
+    if (style == Style::Bold) framework::SetBold(label);
+    if (style == Style::Small) framework::SetPointSize(label, 10);
     // Wrapped text starts at the top of its box so that a long text is cut at the bottom.
     if (!(align & Qt::AlignVertical_Mask))
         align |= wrap == Wrap::Multiline ? Qt::AlignTop : Qt::AlignVCenter;
@@ -70,21 +56,8 @@ QLabel* makeLabel(QWidget* window, const char* name, QRect geometry, const char*
     return label;
 }
 
-QPushButton* makeButton(QWidget* window, const char* name, QRect geometry, const char* caption) {
-    auto* button = new QPushButton(window);
-    button->setObjectName(name);
-    button->setGeometry(geometry);
-    button->setText(QString::fromUtf8(caption));
-    return button;
-}
-
 QLineEdit* makeField(QWidget* window, const char* name, QRect geometry, Shown shown) {
-    auto* field = new QLineEdit(window);
-    field->setObjectName(name);
-    setColor(field, QPalette::Base, white);
-    setColor(field, QPalette::Text, black);
-    field->setGeometry(geometry);
-    field->setMaxLength(std::numeric_limits<int>::max()); // no limit on what may be typed
+    auto* field = framework::MakeField(window, name, geometry);
     field->setVisible(shown == Shown::Yes);
     return field;
 }
@@ -122,12 +95,12 @@ WindowParameters::WindowParameters() {
     Label1 = makeLabel(this, "Label1", {10, 5, 460, 20},
                        "Chemical shifts for proton magnetic resonance range over about 12 ppm.",
                        Regular, left, Multiline, Yes);
-    PushButton1 = makeButton(this, "PushButton1", {253, 272, 60, 20}, "AB");
+    PushButton1 = framework::MakeButton(this, "PushButton1", {253, 272, 60, 20}, "AB");
     PushButton1->setDefault(true);
     textfield1 = makeField(this, "textfield1", {252, 30, 80, 22}, Yes);
     Label2 = makeLabel(this, "Label2", {10, 30, 230, 20}, "Difference in chemical shift (ppm)?",
                        Bold, right, Single, Yes);
-    PushButton2 = makeButton(this, "PushButton2", {328, 272, 60, 20}, "ABB");
+    PushButton2 = framework::MakeButton(this, "PushButton2", {328, 272, 60, 20}, "ABB");
     Label4 = makeLabel(this, "Label4", {10, 104, 230, 20}, "Coupling constant (Hz)?", Bold, right,
                        Single, Yes);
     textfield3 = makeField(this, "textfield3", {252, 178, 80, 22}, Yes);
@@ -151,7 +124,7 @@ WindowParameters::WindowParameters() {
     Label10 = makeLabel(this, "Label10", {10, 266, 240, 40},
                         "Press a button (or press return) \nto update the plot.", Regular, left,
                         Multiline, Yes);
-    PushButton3 = makeButton(this, "PushButton3", {403, 272, 60, 20}, "AA'XX'");
+    PushButton3 = framework::MakeButton(this, "PushButton3", {403, 272, 60, 20}, "AA'XX'");
     TextField5 = makeField(this, "TextField5", {389, 62, 80, 22}, No);
     TextField7 = makeField(this, "TextField7", {389, 108, 80, 22}, No);
     Label11 = makeLabel(this, "Label11", {340, 30, 123, 20}, "Assumed large", Bold, left, Single,

@@ -31,7 +31,8 @@ Window1::Window1() : canvas(new framework::Canvas(this)) {
     layout->setMenuBar(&Menu::instance());
 
     canvas->setObjectName("Canvas1");
-    canvas->setAutoFillBackground(true);
+    // clearwin fills every pixel of it first.
+    canvas->setAttribute(Qt::WA_OpaquePaintEvent);
     canvas->setMinimumSize(smallestSide, smallestSide);
     canvas->setMaximumSize(largestSide, largestSide);
     layout->addWidget(canvas);
@@ -92,10 +93,7 @@ bool Window1::_FilePrint_Action() {
 }
 
 bool Window1::_FileCheck_Action() {
-    WindowDownload& window = framework::accessor<WindowDownload>();
-    window.show();
-    window.raise();
-    window.activateWindow();
+    framework::accessor<WindowDownload>().ShowInFront();
     return false;
 }
 
@@ -116,6 +114,5 @@ void Window1::Event_Closing() {
 void Window1::Event_Resized() {
     Module1::canvaswidth = Width();
     Module1::canvasheight = Height();
-    Canvas1()->resize(int(Module1::canvaswidth), int(Module1::canvasheight));
     Refresh();
 }

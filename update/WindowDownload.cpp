@@ -1,5 +1,6 @@
 #include "WindowDownload.h"
 
+#include "framework/Controls.h"
 #include "framework/Desktop.h"
 #include "spectrum/Module1.h"
 #include "spectrum/Window1.h"
@@ -19,24 +20,12 @@ QString text(const std::string& utf8) {
     return QString::fromStdString(utf8);
 }
 
-// Labels keep black text whatever the desktop's colours.
 QLabel* makeLabel(QWidget* window, const char* name, QRect geometry, const QString& caption) {
-    auto* label = new QLabel(caption, window);
-    label->setObjectName(name);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, Qt::black);
-    label->setPalette(palette);
-    label->setGeometry(geometry);
+    auto* label = framework::MakeLabel(window, name, geometry);
+    label->setText(caption);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setTextFormat(Qt::PlainText);
     return label;
-}
-
-QPushButton* makeButton(QWidget* window, const char* name, QRect geometry, const char* caption) {
-    auto* button = new QPushButton(caption, window);
-    button->setObjectName(name);
-    button->setGeometry(geometry);
-    return button;
 }
 
 std::string noConnection() {
@@ -122,10 +111,10 @@ WindowDownload::WindowDownload() {
     StaticText1 = makeLabel(this, "StaticText1", {17, 43, 341, 75}, "You are running version");
     StaticText1->setWordWrap(true);
 
-    PushButton1 = makeButton(this, "PushButton1", {192, 119, 80, 20}, "Close");
+    PushButton1 = framework::MakeButton(this, "PushButton1", {192, 119, 80, 20}, "Close");
     connect(PushButton1, &QPushButton::clicked, this, &WindowDownload::PushButton1_Pressed);
 
-    PushButton2 = makeButton(this, "PushButton2", {278, 119, 85, 20}, "Download");
+    PushButton2 = framework::MakeButton(this, "PushButton2", {278, 119, 85, 20}, "Download");
     PushButton2->setVisible(false);
     PushButton2->setDefault(true);
     // Return presses it; Tab passes it by.
@@ -133,23 +122,13 @@ WindowDownload::WindowDownload() {
     connect(PushButton2, &QPushButton::clicked, this, &WindowDownload::PushButton2_Pressed);
 
     StaticText3 = makeLabel(this, "StaticText3", {17, 13, 100, 20}, "Corvane");
-    QFont bold = StaticText3->font();
-    bold.setBold(true);
-    StaticText3->setFont(bold);
+    framework::SetBold(StaticText3);
 
-    EditField1 = new QLineEdit(this);
-    EditField1->setObjectName("EditField1");
-    EditField1->setGeometry(14, 173, 342, 22);
+    EditField1 = framework::MakeField(this, "EditField1", {14, 173, 342, 22});
     EditField1->setFrame(false);
-    QPalette field = EditField1->palette();
-    field.setColor(QPalette::Base, Qt::white);
-    field.setColor(QPalette::Text, Qt::black);
-    EditField1->setPalette(field);
 
     Label1 = makeLabel(this, "Label1", {280, 4, 88, 38}, "Made by\nthe team");
-    QFont small = Label1->font();
-    small.setPointSize(12);
-    Label1->setFont(small);
+    framework::SetPointSize(Label1, 12);
     Label1->setAttribute(Qt::WA_TranslucentBackground);
 
     // Both keep Qt's certificate checks: a program fetched from the network must come

@@ -1,0 +1,56 @@
+#include "Controls.h"
+
+#include <limits>
+
+namespace framework {
+
+namespace {
+
+void setColor(QWidget* control, QPalette::ColorRole role, QRgb color) {
+    QPalette palette = control->palette();
+    palette.setColor(role, QColor(color));
+    control->setPalette(palette);
+}
+
+template <class Control> Control* make(QWidget* window, const char* name, QRect geometry) {
+    auto* control = new Control(window);
+    control->setObjectName(name);
+    control->setGeometry(geometry);
+    return control;
+}
+
+} // namespace
+
+QLabel* MakeLabel(QWidget* window, const char* name, QRect geometry, QRgb color) {
+    auto* label = make<QLabel>(window, name, geometry);
+    setColor(label, QPalette::WindowText, color);
+    return label;
+}
+
+QPushButton* MakeButton(QWidget* window, const char* name, QRect geometry, const QString& caption) {
+    auto* button = make<QPushButton>(window, name, geometry);
+    button->setText(caption);
+    return button;
+}
+
+QLineEdit* MakeField(QWidget* window, const char* name, QRect geometry) {
+    auto* field = make<QLineEdit>(window, name, geometry);
+    setColor(field, QPalette::Base, 0xFFFFFF);
+    setColor(field, QPalette::Text, 0x000000);
+    field->setMaxLength(std::numeric_limits<int>::max());
+    return field;
+}
+
+void SetBold(QWidget* control) {
+    QFont font = control->font();
+    font.setBold(true);
+    control->setFont(font);
+}
+
+void SetPointSize(QWidget* control, int points) {
+    QFont font = control->font();
+    font.setPointSize(points);
+    control->setFont(font);
+}
+
+} // namespace framework
