@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "app/App.h"
 #include "framework/MessageDialog.h"
 #include "framework/Text.h"
@@ -591,5 +592,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestWindowParameters)
+CORVANE_TEST_MAIN(TestWindowParameters)
 #include "tst_windowparameters.moc"
