@@ -1,6 +1,7 @@
 // The road a student takes: start-up, OK on the intro, the three spin systems, the line
 // width, closing the parameter window and coming back through File > About.
 #include "StartUp.h"
+#include "Windows.h"
 #include "app/Menu.h"
 #include "app/WindowIntro.h"
 #include "framework/Text.h"
@@ -11,13 +12,6 @@
 #include <QPointer>
 
 namespace {
-
-QList<QWidget*> visibleWindows() {
-    QList<QWidget*> found;
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (widget->isVisible()) found << widget;
-    return found;
-}
 
 WindowParameters& parameters() {
     return framework::accessor<WindowParameters>();

@@ -1,4 +1,5 @@
 #include "TestMain.h"
+#include "Windows.h"
 #include "app/App.h"
 #include "framework/MessageDialog.h"
 #include "framework/Text.h"
@@ -95,8 +96,7 @@ private slots:
     }
 
     void cleanup() {
-        for (QWidget* window : QApplication::topLevelWidgets())
-            if (qobject_cast<WindowParameters*>(window)) window->close();
+        for (WindowParameters* window : topLevelWindows<WindowParameters>()) window->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 

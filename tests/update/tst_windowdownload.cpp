@@ -1,6 +1,7 @@
 #include "HttpServer.h"
 #include "Replacing.h"
 #include "StartUp.h"
+#include "Windows.h"
 #include "app/Menu.h"
 #include "framework/Desktop.h"
 #include "spectrum/Module1.h"
@@ -22,15 +23,9 @@ const QString faultyLink =
     "There is a problem with the update link.\nPlease use a browser to access link.";
 const QString archiveName = "Corvane(linux).zip";
 
-QList<QPointer<WindowDownload>> updateWindows() {
-    QList<QPointer<WindowDownload>> found;
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (auto* window = qobject_cast<WindowDownload*>(widget)) found << window;
-    return found;
-}
-
 void closeUpdateWindows() {
-    const auto windows = updateWindows();
+    QList<QPointer<WindowDownload>> windows;
+    for (WindowDownload* window : topLevelWindows<WindowDownload>()) windows << window;
     for (const auto& window : windows)
         if (window) window->close();
     QTRY_VERIFY(
@@ -94,7 +89,7 @@ WindowDownload& offerDownload(Outside& outside) {
 class TestWindowDownload : public QObject {
     Q_OBJECT
 private slots:
-    void init() { QVERIFY(updateWindows().isEmpty()); }
+    void init() { QVERIFY(topLevelWindows<WindowDownload>().isEmpty()); }
 
     void window() {
         Outside outside;
