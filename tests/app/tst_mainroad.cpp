@@ -1,6 +1,7 @@
 // The road a student takes: start-up, OK on the intro, the three spin systems, the line
 // width, closing the parameter window and coming back through File > About.
 #include "StartUp.h"
+#include "Typing.h"
 #include "Windows.h"
 #include "app/Menu.h"
 #include "app/WindowIntro.h"
@@ -18,11 +19,6 @@ WindowParameters& parameters() {
 }
 Window1& plot() {
     return framework::accessor<Window1>();
-}
-
-void typeInto(QLineEdit* field, const QString& text) {
-    field->selectAll();
-    QTest::keyClicks(field, text);
 }
 
 } // namespace
