@@ -1,3 +1,4 @@
+#include "StartUp.h"
 #include "Windows.h"
 #include "app/App.h"
 #include "app/Menu.h"
@@ -7,7 +8,6 @@
 #include "spectrum/Module1.h"
 #include "spectrum/Window1.h"
 
-#include <QTimer>
 #include <QtTest>
 
 #include <cstring>
@@ -64,13 +64,11 @@ private slots:
     }
 
     void quitEndsTheLoopWithZero() {
-        QTimer::singleShot(0, [] { Quit(0); });
-        QCOMPARE(qApp->exec(), 0);
+        QCOMPARE(execAfter([] { Quit(0); }), 0);
     }
 
     void closingThePlotWindowQuits() {
-        QTimer::singleShot(0, [] { framework::accessor<Window1>().close(); });
-        QCOMPARE(qApp->exec(), 0);
+        QCOMPARE(execAfter([] { framework::accessor<Window1>().close(); }), 0);
     }
 };
 

@@ -2,11 +2,11 @@
 
 #include "Pixels.h"
 #include "PlotWindow.h"
+#include "StartUp.h"
 #include "TestMain.h"
 #include "framework/MessageDialog.h"
 #include "spectrum/Module1.h"
 
-#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -146,8 +146,7 @@ private slots:
     // Runs last: the window goes.
     void closingQuitsWithZero() {
         Window1& window = shownPlotWindow();
-        QTimer::singleShot(0, &window, &QWidget::close);
-        QCOMPARE(qApp->exec(), 0);
+        QCOMPARE(execAfter([&] { window.close(); }), 0);
     }
 };
 
