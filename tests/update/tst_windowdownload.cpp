@@ -50,9 +50,11 @@ struct Outside {
     HttpServer site;
     QTemporaryDir desktop;
     bool connected = true;
+    // The folder the program takes for the desktop; empty: it has none.
+    QString desktopFolder = desktop.path();
     QStringList opened;
     Replacing<bool()> network{framework::IsConnected, [this] { return connected; }};
-    Replacing<QString()> folder{framework::DesktopFolder, [this] { return desktop.path(); }};
+    Replacing<QString()> folder{framework::DesktopFolder, [this] { return desktopFolder; }};
     Replacing<bool(const QString&)> opener{framework::OpenWithDesktop, [this](const QString& path) {
                                                opened << path;
                                                return true;
@@ -366,7 +368,7 @@ private slots:
 
     void noDesktopFolder() {
         Outside outside;
-        Replacing<QString()> none{framework::DesktopFolder, [] { return QString(); }};
+        outside.desktopFolder.clear();
         WindowDownload& window = offerDownload(outside);
         window.PushButton2->click();
         QCOMPARE(window.StaticText1->text(),
