@@ -52,12 +52,13 @@ struct Outside {
     bool connected = true;
     // The folder the program takes for the desktop; empty: it has none.
     QString desktopFolder = desktop.path();
+    bool opens = true; // whether the desktop manages to open a file
     QStringList opened;
     Replacing<bool()> network{framework::IsConnected, [this] { return connected; }};
     Replacing<QString()> folder{framework::DesktopFolder, [this] { return desktopFolder; }};
     Replacing<bool(const QString&)> opener{framework::OpenWithDesktop, [this](const QString& path) {
                                                opened << path;
-                                               return true;
+                                               return opens;
                                            }};
 
     Outside() { Module1::websource = site.Base().toStdString(); }
@@ -282,6 +283,28 @@ private slots:
         QCOMPARE(bar[1].second, int(archive.size()));
         QVERIFY(bar[1].first < archive.size());
         QCOMPARE(bar.last(), qMakePair(int(archive.size()), int(archive.size())));
+    }
+
+    // The archive arrived but the desktop could not open it: the window stays and says
+    // where the file is, and the file stays whole.
+    void archiveThatCannotBeOpened() {
+        Outside outside;
+        outside.opens = false;
+        const QByteArray archive = archiveBytes();
+        outside.serveArchive({200, archive, false, 4096});
+        QPointer<WindowDownload> window = &offerDownload(outside);
+        window->PushButton2->click();
+        QTRY_COMPARE(outside.opened, QStringList{outside.archivePath()});
+        QTest::qWait(50);
+        QVERIFY(window);
+        QVERIFY(window->isVisible());
+        QCOMPARE(window->StaticText1->text(),
+                 "The archive is on the desktop but could not be opened:\n" +
+                     outside.archivePath());
+        QVERIFY(!window->ProgressBar1->isVisible());
+        QVERIFY(!window->StaticText2->isVisible());
+        QCOMPARE(outside.desktopFiles(), QStringList{archiveName});
+        QCOMPARE(readFile(outside.archivePath()), archive);
     }
 
     void closingDuringATransfer_data() {
