@@ -236,7 +236,13 @@ private slots:
         WindowDownload& window = checkForUpdates();
         const QString message = window.StaticText1->text();
         outside.serveVersion("1.7 January 1, 2023");
+        // The plot window in front, as when the command comes from its menu.
+        Window1& plot = framework::accessor<Window1>();
+        plot.show();
+        plot.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&plot));
         QCOMPARE(&checkForUpdates(), &window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
         QCOMPARE(outside.site.Requests.size(), 1);
         QCOMPARE(window.StaticText1->text(), message);
         // Once closed, the next command checks afresh.
