@@ -1,6 +1,8 @@
 // The road a student takes: start-up, OK on the intro, the three spin systems, the line
 // width, closing the parameter window and coming back through File > About.
 #include "StartUp.h"
+#include "Typing.h"
+#include "Windows.h"
 #include "app/Menu.h"
 #include "app/WindowIntro.h"
 #include "framework/Text.h"
@@ -12,23 +14,11 @@
 
 namespace {
 
-QList<QWidget*> visibleWindows() {
-    QList<QWidget*> found;
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (widget->isVisible()) found << widget;
-    return found;
-}
-
 WindowParameters& parameters() {
     return framework::accessor<WindowParameters>();
 }
 Window1& plot() {
     return framework::accessor<Window1>();
-}
-
-void typeInto(QLineEdit* field, const QString& text) {
-    field->selectAll();
-    QTest::keyClicks(field, text);
 }
 
 } // namespace

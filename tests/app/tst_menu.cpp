@@ -65,7 +65,6 @@ private slots:
     }
 
     void applicationAndPlotWindowShareOneMenuBar() {
-        QCOMPARE(&Menu::instance(), &Menu::instance());
         QCOMPARE(Menu::instance().window(), &framework::accessor<Window1>());
         QCOMPARE(countWidgets<Menu>(), 1);
         QCOMPARE(countWidgets<QMenu>("FileMenu"), 1);

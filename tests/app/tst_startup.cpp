@@ -1,3 +1,5 @@
+#include "StartUp.h"
+#include "Windows.h"
 #include "app/App.h"
 #include "app/Menu.h"
 #include "app/WindowIntro.h"
@@ -6,28 +8,9 @@
 #include "spectrum/Module1.h"
 #include "spectrum/Window1.h"
 
-#include <QTimer>
 #include <QtTest>
 
 #include <cstring>
-
-namespace {
-
-QList<Window1*> plotWindows() {
-    QList<Window1*> found;
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (auto* plot = qobject_cast<Window1*>(widget)) found << plot;
-    return found;
-}
-
-QList<QWidget*> visibleWindows() {
-    QList<QWidget*> found;
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (widget->isVisible()) found << widget;
-    return found;
-}
-
-} // namespace
 
 class TestStartup : public QObject {
     Q_OBJECT
@@ -55,9 +38,10 @@ private slots:
     }
 
     void onlyTheIntroIsVisible() {
-        QCOMPARE(plotWindows().size(), 1);
-        QVERIFY(!plotWindows().first()->isVisible());
-        QCOMPARE(plotWindows().first(), &framework::accessor<Window1>());
+        const auto plots = topLevelWindows<Window1>();
+        QCOMPARE(plots.size(), 1);
+        QVERIFY(!plots.first()->isVisible());
+        QCOMPARE(plots.first(), &framework::accessor<Window1>());
         const auto visible = visibleWindows();
         QCOMPARE(visible.size(), 1);
         QVERIFY(qobject_cast<WindowIntro*>(visible.first()));
@@ -66,8 +50,9 @@ private slots:
 
     void lateStartupAgainBuildsNothing() {
         static_cast<App*>(qApp)->LateStartup();
-        QCOMPARE(plotWindows().size(), 1);
-        QVERIFY(!plotWindows().first()->isVisible());
+        const auto plots = topLevelWindows<Window1>();
+        QCOMPARE(plots.size(), 1);
+        QVERIFY(!plots.first()->isVisible());
     }
 
     void applicationData() {
@@ -79,13 +64,11 @@ private slots:
     }
 
     void quitEndsTheLoopWithZero() {
-        QTimer::singleShot(0, [] { Quit(0); });
-        QCOMPARE(qApp->exec(), 0);
+        QCOMPARE(execAfter([] { Quit(0); }), 0);
     }
 
     void closingThePlotWindowQuits() {
-        QTimer::singleShot(0, [] { framework::accessor<Window1>().close(); });
-        QCOMPARE(qApp->exec(), 0);
+        QCOMPARE(execAfter([] { framework::accessor<Window1>().close(); }), 0);
     }
 };
 

@@ -1,4 +1,5 @@
 #include "StartUp.h"
+#include "Windows.h"
 #include "app/About.h"
 #include "app/App.h"
 #include "app/NMR.h"
@@ -14,19 +15,9 @@ namespace {
 
 // The intro window as File > About opens it after the previous one was closed.
 WindowIntro& freshIntro() {
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (auto* intro = qobject_cast<WindowIntro*>(widget); intro && intro->isVisible())
-            intro->close();
+    for (WindowIntro* intro : visibleWindows<WindowIntro>()) intro->close();
     Module1::about();
     return framework::accessor<WindowIntro>();
-}
-
-QList<WindowParameters*> visibleParameterWindows() {
-    QList<WindowParameters*> found;
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (auto* window = qobject_cast<WindowParameters*>(widget); window && window->isVisible())
-            found << window;
-    return found;
 }
 
 void writePicture(const QString& folder, const QSize& size, const QColor& colour) {
@@ -173,7 +164,7 @@ private slots:
         WindowIntro& intro = freshIntro();
         QCOMPARE(execAfter([&] { intro.close(); }), 0);
         QVERIFY(!framework::accessor<Window1>().isVisible());
-        QVERIFY(visibleParameterWindows().isEmpty());
+        QVERIFY(visibleWindows<WindowParameters>().isEmpty());
     }
 
     void okOpensTheWorkingWindows_data() {
@@ -188,7 +179,7 @@ private slots:
         QFETCH(bool, parametersOpen);
         Window1& plot = framework::accessor<Window1>();
         plot.hide();
-        for (WindowParameters* window : visibleParameterWindows()) window->close();
+        for (WindowParameters* window : visibleWindows<WindowParameters>()) window->close();
         QPointer<WindowParameters> before;
         std::optional<QSignalSpy> pressed;
         if (parametersOpen) {
@@ -207,7 +198,7 @@ private slots:
         }
 
         QVERIFY(plot.isVisible());
-        const auto parameters = visibleParameterWindows();
+        const auto parameters = visibleWindows<WindowParameters>();
         QCOMPARE(parameters.size(), 1);
         QCOMPARE(parameters.first(), &framework::accessor<WindowParameters>());
         if (parametersOpen) {

@@ -27,7 +27,7 @@ QStringList xdotool(const QStringList& arguments, int timeoutMs = 10000) {
     return QString::fromLocal8Bit(process.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
 }
 
-// The visible windows of the process, polled until `wanted` says yes or time runs out.
+// The names of the process's visible windows, sorted.
 QStringList visibleWindowNames(qint64 pid) {
     QStringList names;
     for (const QString& id : xdotool({"search", "--onlyvisible", "--pid", QString::number(pid)})) {

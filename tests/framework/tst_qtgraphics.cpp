@@ -1,5 +1,7 @@
 #include "framework/QtGraphics.h"
 
+#include "Pixels.h"
+
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -27,10 +29,6 @@ QImage drawn(int width, int height, const std::function<void(Graphics&)>& draw) 
     draw(g);
     painter.end();
     return image;
-}
-
-bool dark(const QImage& image, int x, int y) {
-    return qGray(image.pixel(x, y)) < 128;
 }
 
 // The rows and columns that hold ink.

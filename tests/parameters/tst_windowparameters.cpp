@@ -1,3 +1,6 @@
+#include "TestMain.h"
+#include "Typing.h"
+#include "Windows.h"
 #include "app/App.h"
 #include "framework/MessageDialog.h"
 #include "framework/Text.h"
@@ -5,7 +8,6 @@
 #include "spectrum/Module1.h"
 #include "spectrum/Window1.h"
 
-#include <QKeyEvent>
 #include <QPointer>
 #include <QScreen>
 #include <QtTest>
@@ -21,17 +23,6 @@ void setDefaults() {
     App::SetDefaults();
     Module1::s = 0;
     Module1::N = 0;
-}
-
-// Replaces the field's whole text the way a keyboard does: select, erase, then one key
-// event carrying the new text (as an input method delivers it).
-void type(QLineEdit* field, const QString& text) {
-    field->selectAll();
-    QTest::keyClick(field, Qt::Key_Backspace);
-    if (text.isEmpty()) return;
-    QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text);
-    QApplication::sendEvent(field, &key);
-    QCOMPARE(field->text(), text);
 }
 
 template <class Control> Control* control(QWidget& window, const QString& name) {
@@ -94,8 +85,7 @@ private slots:
     }
 
     void cleanup() {
-        for (QWidget* window : QApplication::topLevelWidgets())
-            if (qobject_cast<WindowParameters*>(window)) window->close();
+        for (WindowParameters* window : topLevelWindows<WindowParameters>()) window->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
@@ -328,8 +318,8 @@ private slots:
         QPushButton* buttons[] = {window.PushButton1, window.PushButton2, window.PushButton3};
         QLabel* hints[] = {window.Label17, window.Label18, window.Label19};
         // Fields without handlers, one of them hidden: only the press stores them.
-        type(window.textfield4, "5");
-        type(window.TextField5, "9");
+        typeInto(window.textfield4, "5");
+        typeInto(window.TextField5, "9");
         settle();
 
         QTest::mouseClick(buttons[pressed], Qt::LeftButton);
@@ -394,15 +384,15 @@ private slots:
         QTest::keyClicks(window.textfield1, "0"); // "30"
         QCOMPARE(CSD, 30.0f);
         QCOMPARE(window.Label15->text(), ratioPrefix + "257");
-        type(window.textfield2, "10");
+        typeInto(window.textfield2, "10");
         QCOMPARE(JCOUPLE, 10.0f);
         QCOMPARE(window.Label15->text(), ratioPrefix + "180");
-        type(window.textfield3, "-100");
+        typeInto(window.textfield3, "-100");
         QCOMPARE(MHZ, -100);
         QCOMPARE(window.Label15->text(), ratioPrefix + "-300");
         // These two have no handler.
-        type(window.textfield4, "2");
-        type(window.TextField7, "1");
+        typeInto(window.textfield4, "2");
+        typeInto(window.TextField7, "1");
         QCOMPARE(SPECWIDTH, 8.0f);
         QCOMPARE(JCOUPLEAXPRIME, 12.0f);
 
@@ -458,7 +448,7 @@ private slots:
         QFETCH(float, single);
         QFETCH(qint64, integer);
         WindowParameters& window = opened();
-        type(control<QLineEdit>(window, field), text);
+        typeInto(control<QLineEdit>(window, field), text);
         QVERIFY(window.Label15->text().startsWith(ratioPrefix));
 
         window.PushButton3->click();
@@ -513,13 +503,13 @@ private slots:
 
     void closingStoresTheFourMainFields() {
         QPointer<WindowParameters> window = &opened();
-        type(window->textfield1, "5");
-        type(window->textfield2, "6");
-        type(window->textfield3, "90.5");
-        type(window->textfield4, "10");
-        type(window->TextField5, "1");
-        type(window->TextField6, "2");
-        type(window->TextField7, "3");
+        typeInto(window->textfield1, "5");
+        typeInto(window->textfield2, "6");
+        typeInto(window->textfield3, "90.5");
+        typeInto(window->textfield4, "10");
+        typeInto(window->TextField5, "1");
+        typeInto(window->TextField6, "2");
+        typeInto(window->TextField7, "3");
         // Undo what the edits stored, so that only Closing can store them again.
         setDefaults();
         settle();
@@ -591,5 +581,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestWindowParameters)
+CORVANE_TEST_MAIN(TestWindowParameters)
 #include "tst_windowparameters.moc"

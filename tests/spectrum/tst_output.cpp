@@ -1,8 +1,9 @@
 #include "spectrum/Output.h"
 
+#include "Pixels.h"
+#include "PlotWindow.h"
 #include "RecordingGraphics.h"
 #include "StartUp.h"
-#include "StartUpSpectrum.h"
 #include "app/Menu.h"
 #include "framework/Dialogs.h"
 #include "framework/MessageDialog.h"
@@ -26,23 +27,6 @@ namespace {
 const QDateTime started(QDate(2024, 3, 5), QTime(14, 7));
 const QDateTime later(QDate(2025, 11, 28), QTime(9, 52));
 
-int menuBarHeight(const Window1& window) {
-    return window.height() - window.Height();
-}
-
-// The plot window shown with a drawing area of width x height and the start-up spectrum.
-Window1& plotWindow(int width, int height) {
-    Window1& window = framework::accessor<Window1>();
-    window.show();
-    window.resize(width, height + menuBarHeight(window));
-    if (!QTest::qWaitFor([&] { return window.Width() == width && window.Height() == height; }))
-        qFatal("the plot window did not take its size");
-    SetStartUpSpectrum(width, height);
-    Module1::AB();
-    QTest::qWait(20);
-    return window;
-}
-
 using Values = std::array<std::int64_t, 3>;
 // canvaswidth, canvasheight and pf as they stand.
 Values drawingValues() {
@@ -55,9 +39,6 @@ void choose(const char* command) {
 
 bool white(QRgb pixel) {
     return (pixel & 0xFFFFFFu) == 0xFFFFFFu;
-}
-bool dark(const QImage& image, int x, int y) {
-    return qGray(image.pixel(x, y)) < 128;
 }
 
 // The dark run of the row that holds column x: its first and last column.

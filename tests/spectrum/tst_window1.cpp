@@ -1,11 +1,12 @@
 #include "spectrum/Window1.h"
 
-#include "StartUpSpectrum.h"
+#include "Pixels.h"
+#include "PlotWindow.h"
+#include "StartUp.h"
 #include "TestMain.h"
 #include "framework/MessageDialog.h"
 #include "spectrum/Module1.h"
 
-#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -15,21 +16,6 @@ void startUpValues() {
     SetStartUpSpectrum(framework::accessor<Window1>().Width(),
                        framework::accessor<Window1>().Height());
     Module1::AB();
-}
-
-Window1& shownWindow() {
-    Window1& window = framework::accessor<Window1>();
-    window.show();
-    if (!QTest::qWaitForWindowExposed(&window)) qFatal("the plot window was not exposed");
-    return window;
-}
-
-int menuBarHeight(const Window1& window) {
-    return window.height() - window.Height();
-}
-
-bool dark(const QImage& image, int x, int y) {
-    return qGray(image.pixel(x, y)) < 128;
 }
 
 } // namespace
@@ -108,7 +94,7 @@ private slots:
         QFETCH(QSize, asked);
         QFETCH(QSize, expected);
         startUpValues();
-        Window1& window = shownWindow();
+        Window1& window = shownPlotWindow();
         window.resize(500, 400 + menuBarHeight(window));
         QTRY_COMPARE(Module1::canvaswidth, std::int64_t(500));
         QObject watch;
@@ -124,7 +110,7 @@ private slots:
     }
 
     void limitsIncludeTheMenuBar() {
-        Window1& window = shownWindow();
+        Window1& window = shownPlotWindow();
         QCOMPARE(window.minimumSize(), QSize(64, 64 + menuBarHeight(window)));
         QCOMPARE(window.maximumSize(), QSize(32000, 32000 + menuBarHeight(window)));
     }
@@ -133,7 +119,7 @@ private slots:
     // repaints that only uncover the plot.
     void offSurfaceWarningOncePerRedraw() {
         startUpValues();
-        Window1& window = shownWindow();
+        Window1& window = shownPlotWindow();
         window.resize(200, 150 + menuBarHeight(window));
         QTRY_COMPARE(Module1::canvaswidth, std::int64_t(200));
         QTest::qWait(50);
@@ -159,9 +145,8 @@ private slots:
 
     // Runs last: the window goes.
     void closingQuitsWithZero() {
-        Window1& window = shownWindow();
-        QTimer::singleShot(0, &window, &QWidget::close);
-        QCOMPARE(qApp->exec(), 0);
+        Window1& window = shownPlotWindow();
+        QCOMPARE(execAfter([&] { window.close(); }), 0);
     }
 };
 

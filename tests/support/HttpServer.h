@@ -26,7 +26,6 @@ public:
         server.listen(QHostAddress::LocalHost);
     }
 
-    bool IsListening() const { return server.isListening(); }
     // The address of the folder the program's update files live in.
     QString Base() const {
         return QString("http://127.0.0.1:%1/classes/programs/").arg(server.serverPort());

@@ -1,6 +1,7 @@
 #include "HttpServer.h"
 #include "Replacing.h"
 #include "StartUp.h"
+#include "Windows.h"
 #include "app/Menu.h"
 #include "framework/Desktop.h"
 #include "spectrum/Module1.h"
@@ -22,15 +23,9 @@ const QString faultyLink =
     "There is a problem with the update link.\nPlease use a browser to access link.";
 const QString archiveName = "Corvane(linux).zip";
 
-QList<QPointer<WindowDownload>> updateWindows() {
-    QList<QPointer<WindowDownload>> found;
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (auto* window = qobject_cast<WindowDownload*>(widget)) found << window;
-    return found;
-}
-
 void closeUpdateWindows() {
-    const auto windows = updateWindows();
+    QList<QPointer<WindowDownload>> windows;
+    for (WindowDownload* window : topLevelWindows<WindowDownload>()) windows << window;
     for (const auto& window : windows)
         if (window) window->close();
     QTRY_VERIFY(
@@ -55,12 +50,15 @@ struct Outside {
     HttpServer site;
     QTemporaryDir desktop;
     bool connected = true;
+    // The folder the program takes for the desktop; empty: it has none.
+    QString desktopFolder = desktop.path();
+    bool opens = true; // whether the desktop manages to open a file
     QStringList opened;
     Replacing<bool()> network{framework::IsConnected, [this] { return connected; }};
-    Replacing<QString()> folder{framework::DesktopFolder, [this] { return desktop.path(); }};
+    Replacing<QString()> folder{framework::DesktopFolder, [this] { return desktopFolder; }};
     Replacing<bool(const QString&)> opener{framework::OpenWithDesktop, [this](const QString& path) {
                                                opened << path;
-                                               return true;
+                                               return opens;
                                            }};
 
     Outside() { Module1::websource = site.Base().toStdString(); }
@@ -94,7 +92,7 @@ WindowDownload& offerDownload(Outside& outside) {
 class TestWindowDownload : public QObject {
     Q_OBJECT
 private slots:
-    void init() { QVERIFY(updateWindows().isEmpty()); }
+    void init() { QVERIFY(topLevelWindows<WindowDownload>().isEmpty()); }
 
     void window() {
         Outside outside;
@@ -238,7 +236,13 @@ private slots:
         WindowDownload& window = checkForUpdates();
         const QString message = window.StaticText1->text();
         outside.serveVersion("1.7 January 1, 2023");
+        // The plot window in front, as when the command comes from its menu.
+        Window1& plot = framework::accessor<Window1>();
+        plot.show();
+        plot.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&plot));
         QCOMPARE(&checkForUpdates(), &window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
         QCOMPARE(outside.site.Requests.size(), 1);
         QCOMPARE(window.StaticText1->text(), message);
         // Once closed, the next command checks afresh.
@@ -285,6 +289,28 @@ private slots:
         QCOMPARE(bar[1].second, int(archive.size()));
         QVERIFY(bar[1].first < archive.size());
         QCOMPARE(bar.last(), qMakePair(int(archive.size()), int(archive.size())));
+    }
+
+    // The archive arrived but the desktop could not open it: the window stays and says
+    // where the file is, and the file stays whole.
+    void archiveThatCannotBeOpened() {
+        Outside outside;
+        outside.opens = false;
+        const QByteArray archive = archiveBytes();
+        outside.serveArchive({200, archive, false, 4096});
+        QPointer<WindowDownload> window = &offerDownload(outside);
+        window->PushButton2->click();
+        QTRY_COMPARE(outside.opened, QStringList{outside.archivePath()});
+        QTest::qWait(50);
+        QVERIFY(window);
+        QVERIFY(window->isVisible());
+        QCOMPARE(window->StaticText1->text(),
+                 "The archive is on the desktop but could not be opened:\n" +
+                     outside.archivePath());
+        QVERIFY(!window->ProgressBar1->isVisible());
+        QVERIFY(!window->StaticText2->isVisible());
+        QCOMPARE(outside.desktopFiles(), QStringList{archiveName});
+        QCOMPARE(readFile(outside.archivePath()), archive);
     }
 
     void closingDuringATransfer_data() {
@@ -371,7 +397,7 @@ private slots:
 
     void noDesktopFolder() {
         Outside outside;
-        Replacing<QString()> none{framework::DesktopFolder, [] { return QString(); }};
+        outside.desktopFolder.clear();
         WindowDownload& window = offerDownload(outside);
         window.PushButton2->click();
         QCOMPARE(window.StaticText1->text(),
