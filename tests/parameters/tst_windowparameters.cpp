@@ -1,3 +1,4 @@
+#include "Replacing.h"
 #include "TestMain.h"
 #include "Typing.h"
 #include "Windows.h"
@@ -36,6 +37,8 @@ template <class Control> Control* control(QWidget& window, const QString& name) 
 class TestWindowParameters : public QObject {
     Q_OBJECT
 
+    // The plot's warning must not open a modal box in the middle of a test.
+    Replacing<void(const std::string&)> quiet{MessageDialog::Handler, [](const std::string&) {}};
     QPointer<Window1> plot;
     int plotPaints = 0;
 
@@ -71,8 +74,6 @@ class TestWindowParameters : public QObject {
 
 private slots:
     void initTestCase() {
-        // The plot's warning must not open a modal box in the middle of a test.
-        MessageDialog::SetHandler([](const std::string&) {});
         plot = &framework::accessor<Window1>();
         plot->show();
         QVERIFY(QTest::qWaitForWindowExposed(plot));
