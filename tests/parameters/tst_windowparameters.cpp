@@ -2,7 +2,6 @@
 #include "TestMain.h"
 #include "Typing.h"
 #include "Windows.h"
-#include "app/App.h"
 #include "framework/MessageDialog.h"
 #include "framework/Text.h"
 #include "parameters/WindowParameters.h"
@@ -21,7 +20,7 @@ namespace {
 const QString ratioPrefix = QString::fromUtf8("\u2206v/J = ");
 
 void setDefaults() {
-    App::SetDefaults();
+    Module1::SetDefaults();
     Module1::s = 0;
     Module1::N = 0;
 }
