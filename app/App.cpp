@@ -30,23 +30,9 @@ void App::LateStartup() {
     framework::accessor<Window1>();
 }
 
-void App::SetDefaults() {
-    using namespace Module1;
-    CR.assign(1, '\n'); // the Unix line end
-    appname = "Corvane(linux)";
-    pf = 1;
-    CSD = 3.0f;
-    JCOUPLE = 7.0f;
-    JCOUPLEAAPRIME = 13.0f;
-    JCOUPLEXXPRIME = 13.0f;
-    JCOUPLEAXPRIME = 12.0f;
-    MHZ = 60;
-    SPECWIDTH = 8.0f;
-}
-
 void App::Event_Opening() {
     using namespace Module1;
-    SetDefaults();
+    Module1::SetDefaults();
     canvaswidth = framework::accessor<Window1>().Width();
     canvasheight = framework::accessor<Window1>().Height();
     framework::accessor<Window1>().Refresh();

@@ -24,7 +24,4 @@ public:
 
     void LateStartup();
     void Event_Opening();
-
-    // The defaults of the application's Opening: CR, appname, pf and the parameters.
-    static void SetDefaults();
 };

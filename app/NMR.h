@@ -1,6 +1,8 @@
 #pragma once
 // The intro picture, the file "NMR.png" shipped with the program.
 
+#include "framework/Seam.h"
+
 #include <QImage>
 #include <QStringList>
 
@@ -10,6 +12,5 @@ QImage NMR();
 
 // The folders NMR() searches, in order: beside the executable, the installed data folder,
 // and the data folder relative to the executable (an install moved with --prefix).
-QStringList NMRFolders();
-// Replaces the folders and forgets a picture already read.
-void SetNMRFolders(const QStringList& folders);
+// A picture read from other folders than these is read again.
+extern framework::Seam<QStringList()> NMRFolders;

@@ -58,7 +58,7 @@ int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QGuiApplication app(argc, argv);
     // Lines that do not fit must not stop the run with a box.
-    MessageDialog::SetHandler([](const std::string&) {});
+    const auto quiet = MessageDialog::Handler.Replace([](const std::string&) {});
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

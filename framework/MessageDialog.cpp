@@ -5,9 +5,9 @@
 namespace MessageDialog {
 
 namespace {
-std::function<void(const std::string&)>& handler() {
-    static std::function<void(const std::string&)> installed;
-    return installed;
+std::function<void(const std::string&)>& installed() {
+    static std::function<void(const std::string&)> handler;
+    return handler;
 }
 
 Hold*& innermostHold() {
@@ -16,18 +16,22 @@ Hold*& innermostHold() {
 }
 } // namespace
 
+// A copy, so that the installed handler may replace itself while it runs.
+framework::Seam<void(const std::string&)> Handler([](const std::string& text) {
+    if (const auto handler = installed()) handler(text);
+});
+
 void Show(const std::string& text) {
     if (Hold* hold = innermostHold()) {
         if (std::find(hold->texts.begin(), hold->texts.end(), text) == hold->texts.end())
             hold->texts.push_back(text);
         return;
     }
-    // A copy, so that a handler may replace itself while it runs.
-    if (const auto current = handler()) current(text);
+    Handler(text);
 }
 
 void SetHandler(std::function<void(const std::string&)> newHandler) {
-    handler() = std::move(newHandler);
+    installed() = std::move(newHandler);
 }
 
 Hold::Hold() : outer(innermostHold()) {

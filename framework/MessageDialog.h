@@ -1,16 +1,22 @@
 #pragma once
 // The message box, behind a replaceable handler so that code without a GUI can report.
 
+#include "Seam.h"
+
 #include <functional>
 #include <string>
 #include <vector>
 
 namespace MessageDialog {
 
-// Shows the text to the user through the installed handler; without one it does nothing.
-// While a Hold is alive, the text is only noted there.
+// Shows the text to the user through Handler. While a Hold is alive, the text is only
+// noted there.
 void Show(const std::string& text);
-// Installs the handler (an empty one removes it).
+
+// Where Show sends a text. Its real path is the handler the program installs at start-up
+// (its message box); without one, nothing. A test replaces it while a Replacement lives.
+extern framework::Seam<void(const std::string&)> Handler;
+// Installs the program's handler (an empty one removes it).
 void SetHandler(std::function<void(const std::string&)> handler);
 
 // Collects what Show is given while it lives, each text once and in order, instead of

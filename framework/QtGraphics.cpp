@@ -1,5 +1,7 @@
 #include "QtGraphics.h"
 
+#include "QtText.h"
+
 #include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPainter>
@@ -18,9 +20,7 @@ bool drawable(double value) {
     return std::isfinite(value) && std::abs(value) < coordinateLimit;
 }
 
-QString text(const std::string& utf8) {
-    return QString::fromStdString(utf8);
-}
+using framework::text;
 
 } // namespace
 

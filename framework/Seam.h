@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <utility>
+#include <vector>
 
 namespace framework {
 
@@ -13,33 +14,43 @@ template <class Result, class... Args> class Seam<Result(Args...)> {
 public:
     using Function = std::function<Result(Args...)>;
 
-    explicit Seam(Function real) : real(std::move(real)), current(this->real) {}
+    explicit Seam(Function real) : real(std::move(real)) {}
     Seam(const Seam&) = delete;
     Seam& operator=(const Seam&) = delete;
 
-    Result operator()(Args... args) const { return current(std::forward<Args>(args)...); }
+    // The newest replacement still alive, or else the real function. Called through a
+    // copy, so that a replacement may come to its end while it runs.
+    Result operator()(Args... args) const {
+        const Function function = replacements.empty() ? real : replacements.back()->function;
+        return function(std::forward<Args>(args)...);
+    }
 
-    // Puts the real function back when it goes.
+    // Stands in for the real function while it lives. Replacements nest: when one goes,
+    // the one it covered is called again.
     class Replacement {
     public:
-        explicit Replacement(Seam& seam) : seam(seam) {}
-        ~Replacement() { seam.current = seam.real; }
+        ~Replacement() { std::erase(seam.replacements, this); }
         Replacement(const Replacement&) = delete;
         Replacement& operator=(const Replacement&) = delete;
 
     private:
+        friend class Seam;
+        Replacement(Seam& seam, Function function) : seam(seam), function(std::move(function)) {
+            seam.replacements.push_back(this);
+        }
+
         Seam& seam;
+        Function function;
     };
 
-    // Calls replacement instead of the real function while the result lives.
+    // Calls replacement instead of the current function while the result lives.
     [[nodiscard]] Replacement Replace(Function replacement) {
-        current = std::move(replacement);
-        return Replacement(*this);
+        return Replacement(*this, std::move(replacement));
     }
 
 private:
     Function real;
-    Function current;
+    std::vector<const Replacement*> replacements;
 };
 
 } // namespace framework

@@ -39,6 +39,35 @@ std::size_t numberLength(std::string_view text) {
     return i;
 }
 
+// Plain decimal digits for the magnitudes people type, from 0.00001 to below 1e16; the
+// exponent form beyond them, where a plain number would be a long run of zeros.
+constexpr int smallestPlainExponent = -5;
+constexpr int largestPlainExponent = 15;
+
+// "-1.25e-03" as "-0.00125", "1.5e+06" as "1500000".
+std::string withoutExponent(std::string_view scientific, int exponent) {
+    std::string text;
+    if (scientific.front() == '-') {
+        text = "-";
+        scientific.remove_prefix(1);
+    }
+    std::string digits;
+    for (const char c : scientific.substr(0, scientific.find('e')))
+        if (c != '.') digits += c;
+    if (exponent < 0) return text + "0." + std::string(std::size_t(-exponent - 1), '0') + digits;
+    const std::size_t whole = std::size_t(exponent) + 1;
+    if (digits.size() <= whole) return text + digits + std::string(whole - digits.size(), '0');
+    return text + digits.substr(0, whole) + '.' + digits.substr(whole);
+}
+
+int exponentOf(std::string_view scientific) {
+    std::string_view exponent = scientific.substr(scientific.find('e') + 1);
+    if (exponent.front() == '+') exponent.remove_prefix(1);
+    int value = 0;
+    std::from_chars(exponent.data(), exponent.data() + exponent.size(), value);
+    return value;
+}
+
 locale_t cLocale() {
     static const locale_t locale = newlocale(LC_ALL_MASK, "C", locale_t{});
     return locale;
@@ -62,17 +91,20 @@ std::string Str(float value) {
     if (std::isnan(value)) return "nan";
     if (std::isinf(value)) return value > 0 ? "1e999" : "-1e999";
     std::array<char, 64> buffer{};
-    // The shortest text for a direct decimal-to-float reading; Val goes through a double
-    // first, so check it and, in the rare case the double rounding differs, take the
-    // fewest significant digits that do read back (9 always do).
-    auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    // The fewest significant digits for a direct decimal-to-float reading; Val goes
+    // through a double first, so check it and, in the rare case the double rounding
+    // differs, take the fewest that do read back (9 always do).
+    auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                std::chars_format::scientific);
     std::string text(buffer.data(), result.ptr);
-    for (int precision = 1; single(Val(text)) != value && precision <= 9; ++precision) {
+    for (int decimals = 0; single(Val(text)) != value && decimals <= 8; ++decimals) {
         result = std::to_chars(buffer.data(), buffer.data() + buffer.size(),
-                               static_cast<double>(value), std::chars_format::general, precision);
+                               static_cast<double>(value), std::chars_format::scientific, decimals);
         text.assign(buffer.data(), result.ptr);
     }
-    return text;
+    const int exponent = exponentOf(text);
+    if (exponent < smallestPlainExponent || exponent > largestPlainExponent) return text;
+    return withoutExponent(text, exponent);
 }
 
 std::string Str(std::int64_t value) {

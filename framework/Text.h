@@ -11,8 +11,10 @@
 // Values beyond the double range become infinities of their sign.
 double Val(std::string_view text);
 
-// The shortest text that Val, rounded back to a float, turns into the same value
-// ("3", "0.1", "-2.5"). Infinities read back through Val as well ("1e999").
+// The fewest significant digits that Val, rounded back to a float, turns into the same
+// value ("3", "0.1", "-2.5"), written as a plain decimal number from 0.00001 to below 1e16
+// ("100000", "0.00001") and with an exponent beyond ("1e+16", "9.999999e-06").
+// Infinities read back through Val as well ("1e999").
 std::string Str(float value);
 std::string Str(std::int64_t value);
 

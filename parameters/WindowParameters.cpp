@@ -2,6 +2,7 @@
 
 #include "framework/Controls.h"
 #include "framework/Labels.h"
+#include "framework/QtText.h"
 #include "framework/Text.h"
 #include "spectrum/Module1.h"
 #include "spectrum/Window1.h"
@@ -21,9 +22,7 @@ enum class Shown { No, Yes };
 constexpr QRgb black = 0x000000;
 constexpr QRgb red = 0xFF0000;
 
-QString text(const std::string& utf8) {
-    return QString::fromStdString(utf8);
-}
+using framework::text;
 std::string text(const QLineEdit* field) {
     return field->text().toStdString();
 }

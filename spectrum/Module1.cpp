@@ -42,6 +42,19 @@ double shiftHz() {
 
 } // namespace
 
+void SetDefaults() {
+    CR.assign(1, '\n'); // the Unix line end
+    appname = "Corvane(linux)";
+    pf = 1;
+    CSD = 3.0f;
+    JCOUPLE = 7.0f;
+    JCOUPLEAAPRIME = 13.0f;
+    JCOUPLEXXPRIME = 13.0f;
+    JCOUPLEAXPRIME = 12.0f;
+    MHZ = 60;
+    SPECWIDTH = 8.0f;
+}
+
 void AB() {
     const double delta = shiftHz();
     const double J = JCOUPLE;

@@ -36,6 +36,9 @@ extern std::string version;
 extern std::string websource;
 extern std::string psettings;
 
+// The defaults the application's Opening gives: CR, appname, pf and the parameters.
+void SetDefaults();
+
 // Each reads the parameters and replaces x(1..N), y(1..N) and N.
 void AB();
 void ABB();

@@ -2,6 +2,7 @@
 
 #include "framework/Controls.h"
 #include "framework/Desktop.h"
+#include "framework/QtText.h"
 #include "spectrum/Module1.h"
 #include "spectrum/Window1.h"
 
@@ -16,9 +17,7 @@
 
 namespace {
 
-QString text(const std::string& utf8) {
-    return QString::fromStdString(utf8);
-}
+using framework::text;
 
 QLabel* makeLabel(QWidget* window, const char* name, QRect geometry, const QString& caption) {
     auto* label = framework::MakeLabel(window, name, geometry);

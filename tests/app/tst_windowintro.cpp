@@ -1,3 +1,4 @@
+#include "Replacing.h"
 #include "StartUp.h"
 #include "Windows.h"
 #include "app/About.h"
@@ -29,6 +30,12 @@ void writePicture(const QString& folder, const QSize& size, const QColor& colour
 QColor canvasPixel(WindowIntro& intro, int x, int y) {
     return intro.Canvas1->grab().toImage().pixelColor(x, y);
 }
+
+// NMR() searches only the given folders while this lives.
+struct PictureFolders : Replacing<QStringList()> {
+    explicit PictureFolders(const QStringList& folders)
+        : Replacing(NMRFolders, [folders] { return folders; }) {}
+};
 
 } // namespace
 
@@ -212,7 +219,7 @@ private slots:
     void pictureFillsTheCanvas() {
         QTemporaryDir folder;
         writePicture(folder.path(), QSize(16, 8), Qt::red);
-        SetNMRFolders({folder.path()});
+        const PictureFolders only({folder.path()});
         WindowIntro& intro = freshIntro();
         for (const QPoint corner : {QPoint(0, 0), QPoint(63, 0), QPoint(0, 63), QPoint(63, 63)})
             QCOMPARE(canvasPixel(intro, corner.x(), corner.y()), QColor(Qt::red));
@@ -221,7 +228,7 @@ private slots:
     void pictureIsReadOnce() {
         QTemporaryDir folder;
         writePicture(folder.path(), QSize(64, 64), Qt::red);
-        SetNMRFolders({folder.path()});
+        const PictureFolders only({folder.path()});
         WindowIntro& intro = freshIntro();
         QCOMPARE(canvasPixel(intro, 32, 32), QColor(Qt::red));
         writePicture(folder.path(), QSize(64, 64), Qt::blue);
@@ -232,7 +239,7 @@ private slots:
 
     void missingPicture() {
         QTemporaryDir empty;
-        SetNMRFolders({empty.path(), QDir(empty.path()).filePath("absent")});
+        const PictureFolders only({empty.path(), QDir(empty.path()).filePath("absent")});
         WindowIntro& intro = freshIntro();
         QVERIFY(intro.isVisible());
         QCOMPARE(canvasPixel(intro, 32, 32), intro.Canvas1->palette().color(QPalette::Window));
@@ -240,6 +247,21 @@ private slots:
         // Found later, it is used from the next paint on.
         writePicture(empty.path(), QSize(64, 64), Qt::green);
         QCOMPARE(canvasPixel(intro, 32, 32), QColor(Qt::green));
+    }
+
+    // A picture read from one test's folders is not the one shown once they are gone.
+    void pictureFollowsTheFoldersBack() {
+        QTemporaryDir outer;
+        QTemporaryDir inner;
+        writePicture(outer.path(), QSize(64, 64), Qt::red);
+        writePicture(inner.path(), QSize(64, 64), Qt::blue);
+        const PictureFolders fixture({outer.path()});
+        QCOMPARE(canvasPixel(freshIntro(), 32, 32), QColor(Qt::red));
+        {
+            const PictureFolders test({inner.path()});
+            QCOMPARE(canvasPixel(freshIntro(), 32, 32), QColor(Qt::blue));
+        }
+        QCOMPARE(canvasPixel(freshIntro(), 32, 32), QColor(Qt::red));
     }
 
     void quitEndsTheProgramWithZero() {

@@ -1,4 +1,6 @@
 #include "framework/Canvas.h"
+
+#include "Replacing.h"
 #include "framework/Graphics.h"
 #include "framework/MessageDialog.h"
 
@@ -20,6 +22,12 @@ struct Fixture {
     QStringList shown;
     bool shownWhilePainting = false;
     std::function<void()> whileShowing;
+    Replacing<void(const std::string&)> messages{
+        MessageDialog::Handler, [this](const std::string& text) {
+            shownWhilePainting = shownWhilePainting || painting;
+            shown << QString::fromStdString(text);
+            if (whileShowing) std::exchange(whileShowing, nullptr)();
+        }};
 
     Fixture() {
         QObject::connect(canvas.get(), &framework::Canvas::Paint, [this](Graphics& g) {
@@ -30,17 +38,11 @@ struct Fixture {
             painting = false;
             if (throwing) throw std::runtime_error("out of memory");
         });
-        MessageDialog::SetHandler([this](const std::string& text) {
-            shownWhilePainting = shownWhilePainting || painting;
-            shown << QString::fromStdString(text);
-            if (whileShowing) std::exchange(whileShowing, nullptr)();
-        });
         canvas->resize(120, 80);
         canvas->show();
         QVERIFY(QTest::qWaitForWindowExposed(canvas.get()));
         QTRY_VERIFY(paints > 0);
     }
-    ~Fixture() { MessageDialog::SetHandler(nullptr); }
 
     // Lets every queued call and pending paint run.
     void settle() {

@@ -34,7 +34,6 @@ private slots:
         QCOMPARE(format, Qt::PlainText);
         QVERIFY(modal);
         QVERIFY(!QApplication::activeModalWidget());
-        MessageDialog::SetHandler(nullptr);
     }
 };
 

@@ -82,7 +82,21 @@ private slots:
         QTest::newRow("100") << 100.0f << "100";
         QTest::newRow("zero") << 0.0f << "0";
         QTest::newRow("negative zero") << -0.0f << "-0";
-        QTest::newRow("million") << 1e6f << "1e+06";
+        QTest::newRow("hundred thousand") << 1e5f << "100000";
+        QTest::newRow("million") << 1e6f << "1000000";
+        QTest::newRow("negative hundred thousand") << -1e5f << "-100000";
+        QTest::newRow("fewest digits, not the nearest") << 123456792.0f << "123456790";
+        QTest::newRow("smallest plain") << 1e-5f << "0.00001";
+        QTest::newRow("smallest plain, negative") << -1e-5f << "-0.00001";
+        QTest::newRow("digits after zeros") << 1.234e-5f << "0.00001234";
+        QTest::newRow("just below the smallest plain")
+            << std::nextafter(1e-5f, 0.0f) << "9.999999e-06";
+        QTest::newRow("1e15") << 1e15f << "1000000000000000";
+        QTest::newRow("largest plain") << std::nextafter(1e16f, 0.0f) << "9999999000000000";
+        QTest::newRow("1e16") << 1e16f << "1e+16";
+        QTest::newRow("1e16, negative") << -1e16f << "-1e+16";
+        QTest::newRow("largest float") << FLT_MAX << "3.4028235e+38";
+        QTest::newRow("smallest subnormal") << FLT_TRUE_MIN << "1e-45";
         QTest::newRow("infinity") << std::numeric_limits<float>::infinity() << "1e999";
         QTest::newRow("negative infinity") << -std::numeric_limits<float>::infinity() << "-1e999";
     }

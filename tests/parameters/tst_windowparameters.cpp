@@ -1,7 +1,7 @@
+#include "Replacing.h"
 #include "TestMain.h"
 #include "Typing.h"
 #include "Windows.h"
-#include "app/App.h"
 #include "framework/MessageDialog.h"
 #include "framework/Text.h"
 #include "parameters/WindowParameters.h"
@@ -20,7 +20,7 @@ namespace {
 const QString ratioPrefix = QString::fromUtf8("\u2206v/J = ");
 
 void setDefaults() {
-    App::SetDefaults();
+    Module1::SetDefaults();
     Module1::s = 0;
     Module1::N = 0;
 }
@@ -36,6 +36,8 @@ template <class Control> Control* control(QWidget& window, const QString& name) 
 class TestWindowParameters : public QObject {
     Q_OBJECT
 
+    // The plot's warning must not open a modal box in the middle of a test.
+    Replacing<void(const std::string&)> quiet{MessageDialog::Handler, [](const std::string&) {}};
     QPointer<Window1> plot;
     int plotPaints = 0;
 
@@ -71,8 +73,6 @@ class TestWindowParameters : public QObject {
 
 private slots:
     void initTestCase() {
-        // The plot's warning must not open a modal box in the middle of a test.
-        MessageDialog::SetHandler([](const std::string&) {});
         plot = &framework::accessor<Window1>();
         plot->show();
         QVERIFY(QTest::qWaitForWindowExposed(plot));

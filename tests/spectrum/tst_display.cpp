@@ -1,4 +1,5 @@
 #include "RecordingGraphics.h"
+#include "Replacing.h"
 #include "StartUpSpectrum.h"
 #include "framework/MessageDialog.h"
 #include "spectrum/Module1.h"
@@ -50,15 +51,15 @@ RecordingGraphics drawn() {
 class TestDisplay : public QObject {
     Q_OBJECT
     std::vector<std::string> messages;
+    Replacing<void(const std::string&)> shown{
+        MessageDialog::Handler, [this](const std::string& text) { messages.push_back(text); }};
 
 private slots:
     void init() {
         SetStartUpSpectrum(800, 600);
         setLines({});
         messages.clear();
-        MessageDialog::SetHandler([this](const std::string& text) { messages.push_back(text); });
     }
-    void cleanup() { MessageDialog::SetHandler({}); }
 
     void clearwinPreparesTheScreen_data() {
         QTest::addColumn<qint64>("width");

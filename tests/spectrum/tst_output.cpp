@@ -3,6 +3,7 @@
 #include "Pixels.h"
 #include "PlotWindow.h"
 #include "RecordingGraphics.h"
+#include "Replacing.h"
 #include "StartUp.h"
 #include "app/Menu.h"
 #include "framework/Dialogs.h"
@@ -68,6 +69,9 @@ class TestOutput : public QObject {
     Q_OBJECT
 
     QStringList shown;
+    Replacing<void(const std::string&)> messages{
+        MessageDialog::Handler,
+        [this](const std::string& text) { shown << QString::fromStdString(text); }};
     int paints = 0;
     std::optional<QTemporaryDir> folder;
     QStringList clockReads; // what had happened whenever the clock was read
@@ -90,12 +94,9 @@ private slots:
         shown.clear();
         events.clear();
         clockReads.clear();
-        MessageDialog::SetHandler(
-            [this](const std::string& text) { shown << QString::fromStdString(text); });
         folder.emplace();
         QVERIFY(folder->isValid());
     }
-    void cleanup() { MessageDialog::SetHandler(nullptr); }
 
     // Runs first: nothing has been printed yet.
     void noPageSetupAtStart() { QCOMPARE(Module1::psettings, std::string()); }
@@ -327,7 +328,8 @@ private slots:
             return true;
         });
         QList<Values> inForce;
-        MessageDialog::SetHandler([&](const std::string&) { inForce << drawingValues(); });
+        const auto note =
+            MessageDialog::Handler.Replace([&](const std::string&) { inForce << drawingValues(); });
         countPaints();
 
         choose("FilePrint");

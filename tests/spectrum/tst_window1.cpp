@@ -2,6 +2,7 @@
 
 #include "Pixels.h"
 #include "PlotWindow.h"
+#include "Replacing.h"
 #include "StartUp.h"
 #include "TestMain.h"
 #include "framework/MessageDialog.h"
@@ -24,14 +25,12 @@ class TestWindow1 : public QObject {
     Q_OBJECT
 
     QStringList shown;
+    Replacing<void(const std::string&)> messages{
+        MessageDialog::Handler,
+        [this](const std::string& text) { shown << QString::fromStdString(text); }};
 
 private slots:
-    void init() {
-        shown.clear();
-        MessageDialog::SetHandler(
-            [this](const std::string& text) { shown << QString::fromStdString(text); });
-    }
-    void cleanup() { MessageDialog::SetHandler(nullptr); }
+    void init() { shown.clear(); }
 
     // Runs first, while the window is still as start-up builds it.
     void startsHiddenAtItsLayoutSize() {
