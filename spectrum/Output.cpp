@@ -7,12 +7,16 @@
 #include "framework/PageSetup.h"
 #include "framework/QtGraphics.h"
 #include "framework/Text.h"
+#include "framework/WholeFile.h"
 
+#include <QBuffer>
 #include <QImage>
 #include <QLocale>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 
+#include <algorithm>
 #include <exception>
 
 namespace Module1 {
@@ -21,6 +25,10 @@ namespace {
 
 // QPainter cannot draw on a picture beyond this many pixels a side.
 constexpr int largestPictureSide = 32767;
+// The plot's margins and gaps are whole multiples of pf while its font follows the page,
+// so the texts stand clear of each other only on a page of about 2500 x 3300 pixels: a
+// Letter or A4 page at this resolution. Finer pages would also thin the bars to hairlines.
+constexpr int pageDotsPerInch = 300;
 
 OutputScale scaleFor(std::int64_t width, std::int64_t height, std::int64_t portraitPf,
                      std::int64_t landscapePf) {
@@ -37,7 +45,6 @@ public:
         canvaswidth = width;
         canvasheight = height;
         pf = 1;
-        framework::accessor<Window1>().Refresh();
     }
     ScreenValues(const ScreenValues&) = delete;
     ScreenValues& operator=(const ScreenValues&) = delete;
@@ -55,6 +62,65 @@ template <class Command> void reporting(const char* failure, Command command) {
     } catch (const std::exception& error) {
         MessageDialog::Show(std::string(failure) + error.what());
     }
+}
+
+// After a page or a picture the plot window draws again with the screen's values, which a
+// repaint during the command's dialogs may not have had.
+void redrawPlot() {
+    framework::accessor<Window1>().Refresh();
+}
+
+// Writes a page or a picture to the file the user chose, whole or not at all, and says why
+// when it could not be written.
+void writeReported(const std::string& done, const QString& path, const QByteArray& contents) {
+    const QString reason = framework::WriteWholeFile(path, contents);
+    if (!reason.isEmpty())
+        MessageDialog::Show("The plot could not be " + done + " to " + path.toStdString() + ": " +
+                            reason.toStdString() + ".");
+}
+
+// Draws the plot and the stamp on the page of a printer or a PDF writer, on which the
+// painter is active, and ends the painter, which sends the page: false when that failed.
+bool drawPage(QPainter& painter, const QDateTime& moment) {
+    const QPaintDevice& device = *painter.device();
+    // The printable part of the page, in the device's own pixels.
+    QtGraphics g(painter, device.width(), device.height());
+    // The stamp's top at the printable area's top: a baseline there would put the whole
+    // stamp into the margin, which a printer may not print.
+    drawOutput(g, pageScale(device.width(), device.height()), stampText(moment),
+               [&g] { return g.Ascent(); });
+    return painter.end();
+}
+
+// A PDF file is drawn in memory and then written whole: Qt's own PDF output neither
+// reports a full disk nor spares the file it replaces.
+void printToFile(const QPrinter& page, const QDateTime& moment) {
+    QBuffer contents;
+    contents.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter pdf(&contents);
+        pdf.setPageLayout(page.pageLayout());
+        pdf.setResolution(page.resolution());
+        pdf.setPdfVersion(page.pdfVersion());
+        pdf.setTitle(page.docName());
+        pdf.setCreator(page.creator());
+        QPainter painter;
+        if (!painter.begin(&pdf) || !drawPage(painter, moment)) {
+            MessageDialog::Show("The plot could not be printed: the page could not be drawn.");
+            return;
+        }
+    }
+    writeReported("printed", page.outputFileName(), contents.data());
+}
+
+void printToPrinter(QPrinter& page, const QDateTime& moment) {
+    QPainter painter;
+    if (!painter.begin(&page)) {
+        MessageDialog::Show("The plot could not be printed: the printer could not be opened.");
+        return;
+    }
+    if (!drawPage(painter, moment) || page.printerState() == QPrinter::Error)
+        MessageDialog::Show("The plot could not be printed: the printer did not take the page.");
 }
 
 } // namespace
@@ -86,28 +152,22 @@ std::string stampText(const QDateTime& moment) {
 }
 
 void printer() {
-    reporting("The plot could not be printed: ", [] {
-        QPrinter page(QPrinter::HighResolution);
-        const QDateTime moment = framework::Now();
-        if (!psettings.empty()) framework::ApplyPageSetupText(page, psettings);
-        if (!framework::ShowPageSetupDialog(page)) return;
-        psettings = framework::PageSetupText(page);
-        if (!framework::ShowPrintDialog(page)) return;
+    QPrinter page(QPrinter::HighResolution);
+    const QDateTime moment = framework::Now();
+    if (!psettings.empty()) framework::ApplyPageSetupText(page, psettings);
+    if (!framework::ShowPageSetupDialog(page)) return;
+    psettings = framework::PageSetupText(page);
+    if (!framework::ShowPrintDialog(page)) return;
+    // The printer's highest resolution, but no finer than the plot is laid out for.
+    page.setResolution(std::min(pageDotsPerInch, page.resolution()));
 
-        QPainter painter;
-        if (!painter.begin(&page)) {
-            MessageDialog::Show("The plot could not be printed: the printer could not be opened.");
-            return;
-        }
-        // The printable part of the page, in the printer's own pixels.
-        QtGraphics g(painter, page.width(), page.height());
-        // The stamp's top at the printable area's top: a baseline there would put the whole
-        // stamp into the margin, which a printer may not print.
-        drawOutput(g, pageScale(page.width(), page.height()), stampText(moment),
-                   [&g] { return g.Ascent(); });
-        // Ending the painter sends the page.
-        painter.end();
+    reporting("The plot could not be printed: ", [&page, &moment] {
+        if (page.outputFormat() == QPrinter::PdfFormat && !page.outputFileName().isEmpty())
+            printToFile(page, moment);
+        else
+            printToPrinter(page, moment);
     });
+    redrawPlot();
 }
 
 void saveplot() {
@@ -139,9 +199,15 @@ void saveplot() {
         }
         const QString path = framework::SaveFileDialog("image/png", "NMR.png");
         if (path.isEmpty()) return;
-        if (!picture.save(path, "PNG"))
-            MessageDialog::Show("The plot could not be saved to " + path.toStdString() + ".");
+        QBuffer png;
+        png.open(QIODevice::WriteOnly);
+        if (!picture.save(&png, "PNG")) {
+            MessageDialog::Show("The plot could not be saved: the picture could not be encoded.");
+            return;
+        }
+        writeReported("saved", path, png.data());
     });
+    redrawPlot();
 }
 
 } // namespace Module1

@@ -35,7 +35,7 @@ OutputScale pictureScale(int windowWidth, int windowHeight);
 using StampBaseline = std::function<double()>;
 // Draws the plot on g with scale's values in place and a font of one fortieth of the
 // smaller side, then the stamp at the left edge. Afterwards the screen's values are back
-// (also when the drawing fails), pf is 1, and the plot window is asked to redraw.
+// (also when the drawing fails) and pf is 1; redrawing the plot window is the caller's.
 void drawOutput(Graphics& g, const OutputScale& scale, const std::string& stamp,
                 const StampBaseline& baseline);
 

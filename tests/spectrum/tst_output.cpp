@@ -19,9 +19,17 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <csignal>
 #include <optional>
+
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -63,7 +71,92 @@ QImage stampOnly(int width, int height, float fontSize, const std::string& stamp
     return picture.convertToFormat(QImage::Format_RGB32);
 }
 
+// The page-setup and print dialogs answered as by a user who prints on a page of that size
+// without margins, to a PDF file.
+class PrintingToPdf {
+public:
+    PrintingToPdf(const QString& path, QPageSize::PageSizeId size,
+                  QPageLayout::Orientation orientation, QStringList& events)
+        : setup(framework::ShowPageSetupDialog,
+                [=, &events](QPrinter& printer) {
+                    events << "page setup";
+                    printer.setPageSize(QPageSize(size));
+                    printer.setPageOrientation(orientation);
+                    printer.setPageMargins(QMarginsF(), QPageLayout::Millimeter);
+                    return true;
+                }),
+          print(framework::ShowPrintDialog, [=, &events](QPrinter& printer) {
+              events << "print";
+              printer.setOutputFormat(QPrinter::PdfFormat);
+              printer.setOutputFileName(path);
+              return true;
+          }) {}
+
+private:
+    Replacing<bool(QPrinter&)> setup;
+    Replacing<bool(QPrinter&)> print;
+};
+
+// Every file of a folder with its bytes.
+QMap<QString, QByteArray> contents(const QString& folder) {
+    QMap<QString, QByteArray> files;
+    for (const QFileInfo& entry : QDir(folder).entryInfoList(QDir::Files | QDir::Hidden)) {
+        QFile file(entry.filePath());
+        files.insert(entry.fileName(), file.open(QIODevice::ReadOnly) ? file.readAll() : "?");
+    }
+    return files;
+}
+
+// A file system of 16 KiB on an empty folder for as long as it lives. Mounting it needs
+// root; without, Mounted() is false.
+class SmallFileSystem {
+public:
+    SmallFileSystem() {
+        mounted =
+            geteuid() == 0 && folder.isValid() &&
+            mount("tmpfs", folder.path().toLocal8Bit().constData(), "tmpfs", 0, "size=16k") == 0;
+    }
+    ~SmallFileSystem() {
+        if (mounted) umount(folder.path().toLocal8Bit().constData());
+    }
+    SmallFileSystem(const SmallFileSystem&) = delete;
+    SmallFileSystem& operator=(const SmallFileSystem&) = delete;
+
+    bool Mounted() const { return mounted; }
+    QString Path() const { return folder.path(); }
+
+private:
+    QTemporaryDir folder;
+    bool mounted = false;
+};
+
+// Files of the process may grow no further than that many bytes while it lives; a write
+// beyond fails with "File too large" instead of stopping the process.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &before);
+        signalBefore = std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{bytes, before.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, signalBefore);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit before{};
+    void (*signalBefore)(int);
+};
+
+enum class WriteFailure { missingFolder, fullDisk, sizeLimit };
+
 } // namespace
+
+Q_DECLARE_METATYPE(WriteFailure)
 
 class TestOutput : public QObject {
     Q_OBJECT
@@ -143,7 +236,6 @@ private slots:
         QFETCH(float, fontSize);
         QFETCH(double, baseline);
         plotWindow(800, 600);
-        countPaints();
         RecordingGraphics g{double(width), double(height)};
         float fontWhenAsked = 0;
         std::size_t linesWhenAsked = 0;
@@ -166,7 +258,6 @@ private slots:
         QVERIFY(g.rectangles.empty());
 
         QCOMPARE(drawingValues(), (Values{800, 600, 1}));
-        QTRY_VERIFY(paints > 0);
     }
 
     void savePlot_data() {
@@ -264,15 +355,62 @@ private slots:
         QTRY_VERIFY(paints > 0);
     }
 
-    void aPictureThatCannotBeWrittenIsReported() {
+    // A file that cannot be written whole leaves the folder as it was, an old file of the
+    // same name included, and the message names the file and the system's reason.
+    void aFileThatCannotBeWrittenIsReported_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("done");
+        QTest::addColumn<WriteFailure>("failure");
+        QTest::addColumn<QString>("reason");
+        for (const auto& [command, done] :
+             {std::pair{"FileSavePlot", "saved"}, std::pair{"FilePrint", "printed"}}) {
+            QTest::addRow("%s, folder missing", command)
+                << command << done << WriteFailure::missingFolder << "No such file or directory";
+            QTest::addRow("%s, disk full", command)
+                << command << done << WriteFailure::fullDisk << "No space left on device";
+            QTest::addRow("%s, file size limit", command)
+                << command << done << WriteFailure::sizeLimit << "File too large";
+        }
+    }
+    void aFileThatCannotBeWrittenIsReported() {
+        QFETCH(QString, command);
+        QFETCH(QString, done);
+        QFETCH(WriteFailure, failure);
+        QFETCH(QString, reason);
         plotWindow(800, 600);
-        const QString path = folder->filePath("missing/NMR.png");
-        const auto dialog = framework::ShowSaveFileDialog.Replace(
+        const SmallFileSystem disk;
+        if (failure == WriteFailure::fullDisk && !disk.Mounted())
+            QSKIP("a full disk needs a small tmpfs, which only root can mount");
+        const QString place = failure == WriteFailure::fullDisk ? disk.Path() : folder->path();
+        const QString name = command == "FilePrint" ? "page.pdf" : "plot.png";
+        const QString path = failure == WriteFailure::missingFolder ? place + "/removed/" + name
+                                                                    : place + '/' + name;
+        if (failure != WriteFailure::missingFolder) {
+            QImage old(40, 30, QImage::Format_RGB32);
+            old.fill(Qt::blue);
+            QVERIFY(old.save(path, "PNG"));
+        }
+        if (failure == WriteFailure::fullDisk) {
+            // Room for 4 KiB more, fewer than the new file needs.
+            QFile filler(place + "/filler");
+            QVERIFY(filler.open(QIODevice::WriteOnly));
+            QCOMPARE(filler.write(QByteArray(8192, 'x')), qint64(8192));
+        }
+        const QMap<QString, QByteArray> before = contents(place);
+        const auto saveDialog = framework::ShowSaveFileDialog.Replace(
             [&](const QString&, const QString&) { return path; });
-        choose("FileSavePlot");
-        QCOMPARE(shown, QStringList{"The plot could not be saved to " + path + "."});
-        QVERIFY(!QFile::exists(path));
-        QCOMPARE(Module1::pf, std::int64_t(1));
+        const PrintingToPdf printDialogs(path, QPageSize::A4, QPageLayout::Portrait, events);
+        countPaints();
+        {
+            std::optional<FileSizeLimit> limit;
+            if (failure == WriteFailure::sizeLimit) limit.emplace(4096);
+            choose(qPrintable(command));
+        }
+        QCOMPARE(shown, QStringList{"The plot could not be " + done + " to " + path + ": " +
+                                    reason + "."});
+        QCOMPARE(contents(place), before);
+        QCOMPARE(drawingValues(), (Values{800, 600, 1}));
+        QTRY_VERIFY(paints > 0);
     }
 
     // Twice the window would pass the largest picture: a message, no dialog, and the
@@ -293,40 +431,40 @@ private slots:
         plotWindow(800, 600);
     }
 
-    // A real page, printed to a PDF file. A line far off the page makes the drawing report,
-    // and the report shows the values in force while the page is drawn.
+    // A real page, printed to a PDF file, at 300 dots per inch. A line far off the page
+    // makes the drawing report, and the report shows the values in force while the page is
+    // drawn.
     void print_data() {
+        QTest::addColumn<QPageSize::PageSizeId>("size");
         QTest::addColumn<QPageLayout::Orientation>("orientation");
-        QTest::addColumn<int>("pf");
-        QTest::newRow("portrait") << QPageLayout::Portrait << 3;
-        QTest::newRow("landscape") << QPageLayout::Landscape << 5;
+        QTest::addColumn<qint64>("width");
+        QTest::addColumn<qint64>("height");
+        QTest::addColumn<qint64>("pf");
+        QTest::newRow("Letter portrait: upper half")
+            << QPageSize::Letter << QPageLayout::Portrait << 2550LL << 1650LL << 3LL;
+        QTest::newRow("Letter landscape")
+            << QPageSize::Letter << QPageLayout::Landscape << 3300LL << 2550LL << 5LL;
+        QTest::newRow("A4 portrait: upper half")
+            << QPageSize::A4 << QPageLayout::Portrait << 2479LL << 1754LL << 3LL;
+        QTest::newRow("A4 landscape")
+            << QPageSize::A4 << QPageLayout::Landscape << 3508LL << 2479LL << 5LL;
     }
     void print() {
+        QFETCH(QPageSize::PageSizeId, size);
         QFETCH(QPageLayout::Orientation, orientation);
-        QFETCH(int, pf);
+        QFETCH(qint64, width);
+        QFETCH(qint64, height);
+        QFETCH(qint64, pf);
         plotWindow(800, 600);
         Module1::N = 5;
         Module1::x[5] = 1e6f;
         Module1::y[5] = 1.0f;
         const QString pdf = folder->filePath("page.pdf");
-        QSize page;
         const auto clock = framework::Now.Replace([&] {
             clockReads << events.join(',');
             return started;
         });
-        const auto setup = framework::ShowPageSetupDialog.Replace([&](QPrinter& printer) {
-            events << "page setup";
-            printer.setPageSize(QPageSize(QPageSize::A4));
-            printer.setPageOrientation(orientation);
-            return true;
-        });
-        const auto print = framework::ShowPrintDialog.Replace([&](QPrinter& printer) {
-            events << "print";
-            printer.setOutputFormat(QPrinter::PdfFormat);
-            printer.setOutputFileName(pdf);
-            page = QSize(printer.width(), printer.height());
-            return true;
-        });
+        const PrintingToPdf dialogs(pdf, size, orientation, events);
         QList<Values> inForce;
         const auto note =
             MessageDialog::Handler.Replace([&](const std::string&) { inForce << drawingValues(); });
@@ -336,10 +474,7 @@ private slots:
 
         QCOMPARE(clockReads, QStringList{""});
         QCOMPARE(events, (QStringList{"page setup", "print"}));
-        QVERIFY(page.width() > 1000);
-        QCOMPARE(page.width() < page.height(), orientation == QPageLayout::Portrait);
-        const std::int64_t height = pf == 3 ? page.height() / 2 : page.height();
-        QCOMPARE(inForce, (QList<Values>{{page.width(), height, pf}}));
+        QCOMPARE(inForce, (QList<Values>{{width, height, pf}}));
         QFile file(pdf);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY(file.read(5) == "%PDF-");
@@ -348,6 +483,49 @@ private slots:
         // The redraw asked for afterwards draws with the screen's values.
         QTRY_COMPARE(inForce.size(), 2);
         QCOMPARE(inForce.back(), (Values{800, 600, 1}));
+    }
+
+    // On the printed page the caption "ppm" and the numbers stand apart, as the text boxes
+    // read back from the PDF show.
+    void printedCaptionStandsClearOfTheNumbers_data() {
+        QTest::addColumn<QPageLayout::Orientation>("orientation");
+        QTest::newRow("portrait") << QPageLayout::Portrait;
+        QTest::newRow("landscape") << QPageLayout::Landscape;
+    }
+    void printedCaptionStandsClearOfTheNumbers() {
+        QFETCH(QPageLayout::Orientation, orientation);
+        const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
+        if (pdftotext.isEmpty())
+            QSKIP("pdftotext (poppler-utils) is missing: the PDF's text boxes cannot be read");
+        plotWindow(800, 600);
+        const QString pdf = folder->filePath("page.pdf");
+        {
+            const PrintingToPdf dialogs(pdf, QPageSize::A4, orientation, events);
+            choose("FilePrint");
+        }
+        QCOMPARE(shown, QStringList());
+        QProcess reader;
+        reader.start(pdftotext, {"-bbox", pdf, "-"});
+        QVERIFY(reader.waitForFinished());
+        QCOMPARE(reader.exitCode(), 0);
+
+        const QRegularExpression word(R"re(<word xMin="([-\d.]+)" yMin="([-\d.]+)" )re"
+                                      R"re(xMax="([-\d.]+)" yMax="([-\d.]+)">([^<]*)</word>)re");
+        QList<QRectF> captions;
+        QList<QRectF> numbers;
+        for (const QRegularExpressionMatch& match :
+             word.globalMatch(QString::fromUtf8(reader.readAllStandardOutput()))) {
+            const QRectF box(QPointF(match.captured(1).toDouble(), match.captured(2).toDouble()),
+                             QPointF(match.captured(3).toDouble(), match.captured(4).toDouble()));
+            const QString text = match.captured(5);
+            if (text == "ppm") captions << box;
+            bool number = false;
+            text.toInt(&number);
+            if (number) numbers << box;
+        }
+        QCOMPARE(captions.size(), 1);
+        QVERIFY(numbers.size() >= 7);
+        for (const QRectF& number : numbers) QVERIFY(!number.intersects(captions.front()));
     }
 
     // The page setup outlives a cancelled print dialog and opens the next print; a
