@@ -490,7 +490,7 @@ private slots:
                                  << qint64(-1) << QString() << QString();
         QTest::newRow("empty") << HttpResponse{200, ""} << false << qint64(-1)
                                << "The server sent an empty file." << QString();
-        QTest::newRow("desktop disk full")
+        QTest::newRow("no room left on the desktop")
             << HttpResponse{200, archiveBytes(), false, 4096} << false << qint64(20000)
             << QString::fromLocal8Bit(std::strerror(EFBIG)) << QString();
         QTest::newRow("redirected to a local file")
