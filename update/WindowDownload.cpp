@@ -37,12 +37,97 @@ std::string faultyLink() {
            "Please use a browser to access link.";
 }
 
-bool isSuccess(int status) {
-    return status >= 200 && status < 300;
-}
-
 int progressUnits(qint64 bytes) {
     return int(std::clamp<qint64>(bytes, 0, INT_MAX));
+}
+
+// A version text is a few dozen bytes. A longer answer is none, and is not read beyond this.
+constexpr qint64 versionCap = 64 * 1024;
+// What a download keeps in memory before it goes to the file.
+constexpr qint64 downloadBuffer = 256 * 1024;
+
+// Our own names of the statuses a web server is likely to answer with.
+QString statusName(int status) {
+    switch (status) {
+    case 301:
+        return "Moved Permanently";
+    case 302:
+        return "Found";
+    case 303:
+        return "See Other";
+    case 307:
+        return "Temporary Redirect";
+    case 308:
+        return "Permanent Redirect";
+    case 400:
+        return "Bad Request";
+    case 401:
+        return "Unauthorized";
+    case 403:
+        return "Forbidden";
+    case 404:
+        return "Not Found";
+    case 410:
+        return "Gone";
+    case 429:
+        return "Too Many Requests";
+    case 500:
+        return "Internal Server Error";
+    case 502:
+        return "Bad Gateway";
+    case 503:
+        return "Service Unavailable";
+    case 504:
+        return "Gateway Timeout";
+    default:
+        return {};
+    }
+}
+
+// How a finished request went. Qt turns an error status into a network error of its own,
+// so for those the status is the cause; any other network error comes first, even with a
+// redirect's status still attached: a refused certificate, a protocol Qt does not speak,
+// a loop of redirects.
+struct Outcome {
+    enum Kind { Answered, NetworkFailed, StatusFailed } kind;
+    QString reason; // for a failure, in a few words
+};
+
+Outcome outcomeOf(const QNetworkReply& reply) {
+    const QVariant attribute = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    const int status = attribute.isValid() ? attribute.toInt() : 200;
+    if (reply.error() != QNetworkReply::NoError && status < 400)
+        return {Outcome::NetworkFailed, reply.errorString()};
+    if (status < 200 || status >= 300) {
+        // The server's own reason phrase is not repeated: it could say anything.
+        const QString name = statusName(status);
+        return {Outcome::StatusFailed,
+                name.isEmpty() ? QString("The server answered %1.").arg(status)
+                               : QString("The server answered %1 %2.").arg(status).arg(name)};
+    }
+    return {Outcome::Answered, {}};
+}
+
+// Bounds what the reply keeps unread: Qt stops reading from the site once this much waits.
+// Qt forgets the bound when it follows a redirect, so it is set again once the next
+// request is under way (Qt posts that request before it announces the redirect).
+void boundReadBuffer(QNetworkReply& reply, qint64 size) {
+    reply.setReadBufferSize(size);
+    QObject::connect(&reply, &QNetworkReply::redirected, &reply, [&reply, size] {
+        QMetaObject::invokeMethod(
+            &reply, [&reply, size] { reply.setReadBufferSize(size); }, Qt::QueuedConnection);
+    });
+}
+
+// Writes all of `bytes`: a short write is tried again for the rest, so that a failure
+// leaves the system's reason in the file's error string.
+bool writeAll(QSaveFile& file, QByteArrayView bytes) {
+    while (!bytes.isEmpty()) {
+        const qint64 written = file.write(bytes.data(), bytes.size());
+        if (written <= 0) return false;
+        bytes = bytes.sliced(written);
+    }
+    return true;
 }
 
 struct VersionAnswer {
@@ -54,38 +139,56 @@ struct VersionAnswer {
 // until the answer or the time-out.
 VersionAnswer requestVersion(QNetworkAccessManager& network, const QUrl& address) {
     std::unique_ptr<QNetworkReply> reply(network.get(QNetworkRequest(address)));
+    boundReadBuffer(*reply, versionCap + 1);
     QEventLoop loop;
     QTimer timeout;
     timeout.setSingleShot(true);
     QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    QObject::connect(reply.get(), &QNetworkReply::readyRead, &loop, [&] {
+        if (reply->bytesAvailable() > versionCap) loop.quit();
+    });
     QObject::connect(&timeout, &QTimer::timeout, &loop, &QEventLoop::quit);
     timeout.start(WindowDownload::checkTimeout * 1000);
     loop.exec(QEventLoop::ExcludeUserInputEvents);
 
-    if (!reply->isFinished()) {
+    if (!reply->isFinished() || reply->bytesAvailable() > versionCap) {
         reply->abort();
         return {VersionAnswer::Failed, {}};
     }
-    // An error page is no version text: "Not Found" would compare as newer than ours.
-    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (status.isValid() && !isSuccess(status.toInt())) return {VersionAnswer::HttpError, {}};
-    if (reply->error() != QNetworkReply::NoError) return {VersionAnswer::Failed, {}};
+    switch (outcomeOf(*reply).kind) {
+    case Outcome::NetworkFailed:
+        return {VersionAnswer::Failed, {}};
+    case Outcome::StatusFailed:
+        // An error page is no version text: "Not Found" would compare as newer than ours.
+        return {VersionAnswer::HttpError, {}};
+    case Outcome::Answered:
+        break;
+    }
     return {VersionAnswer::Body, reply->readAll().toStdString()};
 }
 
-// The online text exactly as it arrived, compared byte by byte with the running version.
-std::string compareVersions(const std::string& online, WindowDownload& window) {
+// How the online text, exactly as it arrived, compares byte by byte with the running version.
+enum class Versions { NewerOnline, RunningNewer, Same };
+
+Versions compareVersions(const std::string& online) {
+    if (online.compare(Module1::version) > 0) return Versions::NewerOnline;
+    if (Module1::version.compare(online) > 0) return Versions::RunningNewer;
+    return Versions::Same;
+}
+
+std::string versionMessage(Versions versions, const std::string& online) {
     const std::string& version = Module1::version;
     const std::string& CR = Module1::CR;
-    if (online.compare(version) > 0) {
-        window.PushButton1->setText("Later");
-        window.PushButton2->setVisible(true);
+    switch (versions) {
+    case Versions::NewerOnline:
         return "The newest version is " + online + "." + CR + "You are running version " + version +
                "." + CR + CR + "Download latest version to desktop?";
-    }
-    if (version.compare(online) > 0)
+    case Versions::RunningNewer:
         return "You are running version " + version + CR + "which is newer than online " + online +
                ".";
+    case Versions::Same:
+        break;
+    }
     return "You are running version " + version + "." + CR + CR +
            "This 64 bit version of Corvane is up to date.";
 }
@@ -165,11 +268,20 @@ void WindowDownload::Event_Opening() {
         showMessage(faultyLink());
         break;
     case VersionAnswer::Body:
-        showMessage(answer.body.find('<') != std::string::npos
-                        ? faultyLink()
-                        : compareVersions(answer.body, *this));
+        if (answer.body.find('<') != std::string::npos) {
+            showMessage(faultyLink());
+            break;
+        }
+        const Versions versions = compareVersions(answer.body);
+        if (versions == Versions::NewerOnline) offerDownload();
+        showMessage(versionMessage(versions, answer.body));
         break;
     }
+}
+
+void WindowDownload::offerDownload() {
+    PushButton1->setText("Later");
+    PushButton2->setVisible(true);
 }
 
 void WindowDownload::Event_Closing() {
@@ -199,17 +311,17 @@ void WindowDownload::PushButton2_Pressed() {
     // The archive is written beside its place and takes it only once complete, so that a
     // failed transfer never replaces a file of that name.
     archive = std::make_unique<QSaveFile>(folder + "/" + text(name));
-    if (!archive->open(QIODevice::WriteOnly)) {
+    // Unbuffered: each piece goes to the file as it arrives, and a failed write says why.
+    if (!archive->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         downloadFailed(archive->errorString());
         return;
     }
     QNetworkRequest request(QUrl(text(Module1::websource + name)));
     request.setTransferTimeout(downloadTimeout * 1000);
     transfer = FileDownloader->get(request);
-    connect(transfer, &QNetworkReply::readyRead, this, [this] {
-        const QByteArray piece = transfer->readAll();
-        if (archive->write(piece) != piece.size()) downloadFailed(archive->errorString());
-    });
+    // Read from the site only as fast as the pieces reach the file.
+    boundReadBuffer(*transfer, downloadBuffer);
+    connect(transfer, &QNetworkReply::readyRead, this, &WindowDownload::keepArrived);
     connect(transfer, &QNetworkReply::downloadProgress, this,
             &WindowDownload::FileDownloader_ReceivingProgressed);
     connect(transfer, &QNetworkReply::finished, this, &WindowDownload::FileDownloader_FileReceived);
@@ -224,25 +336,28 @@ void WindowDownload::FileDownloader_ReceivingProgressed(qint64 received, qint64 
     ProgressBar1->setMaximum(total > 0 ? progressUnits(total) : 0);
 }
 
+bool WindowDownload::keepArrived() {
+    if (writeAll(*archive, transfer->readAll())) return true;
+    downloadFailed(archive->errorString());
+    return false;
+}
+
 void WindowDownload::FileDownloader_FileReceived() {
-    // An error page saved under the archive's name would be opened as if it were one.
-    const QVariant status = transfer->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (status.isValid() && !isSuccess(status.toInt())) {
-        const QString phrase =
-            transfer->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
-        downloadFailed(QString("The server answered %1 %2.").arg(status.toInt()).arg(phrase));
+    const Outcome outcome = outcomeOf(*transfer);
+    if (outcome.kind != Outcome::Answered) {
+        // An error page saved under the archive's name would be opened as if it were one.
+        downloadFailed(transfer->error() == QNetworkReply::OperationCanceledError
+                           ? QString("Nothing arrived for %1 seconds.").arg(downloadTimeout)
+                           : outcome.reason);
         return;
     }
-    if (transfer->error() == QNetworkReply::OperationCanceledError) {
-        downloadFailed(QString("Nothing arrived for %1 seconds.").arg(downloadTimeout));
+    if (!keepArrived()) return;
+    // Nothing is no archive, and must not take the place of one.
+    if (archive->size() == 0) {
+        downloadFailed("The server sent an empty file.");
         return;
     }
-    if (transfer->error() != QNetworkReply::NoError) {
-        downloadFailed(transfer->errorString());
-        return;
-    }
-    const QByteArray rest = transfer->readAll();
-    if (archive->write(rest) != rest.size() || !archive->commit()) {
+    if (!archive->commit()) {
         downloadFailed(archive->errorString());
         return;
     }

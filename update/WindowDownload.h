@@ -50,6 +50,8 @@ private:
     void FileDownloader_FileReceived();
     void FileDownloader_ReceivingProgressed(qint64 received, qint64 total);
 
+    void offerDownload();
+    bool keepArrived();
     void showMessage(const std::string& message);
     void downloadFailed(const QString& reason);
     void endTransfer();

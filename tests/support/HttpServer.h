@@ -1,7 +1,7 @@
 #pragma once
 // A small HTTP server on 127.0.0.1 that answers each path with a given status and body.
-// It can hang up without answering, send a body in pieces, or send part of it and hold
-// the rest until released or dropped.
+// It can hang up without answering, send a body in pieces, send part of it and hold the
+// rest until released or dropped, or redirect.
 
 #include <QHash>
 #include <QSet>
@@ -13,10 +13,12 @@
 
 struct HttpResponse {
     int status = 200;
-    QByteArray body;
+    QByteArray body = {};
     bool hangUp = false;      // closes the connection without a word
     qsizetype piece = 0;      // body bytes per write, 20 milliseconds apart; 0: all at once
     qsizetype holdAfter = -1; // body bytes sent before the rest waits; -1: none held
+    QByteArray location = {}; // a Location header, as a redirect has
+    QByteArray phrase = {};   // the status line's reason phrase; empty: the usual one
 };
 
 class HttpServer : public QObject {
@@ -90,13 +92,12 @@ private:
             socket->disconnectFromHost();
             return;
         }
-        const QByteArray header = QString("HTTP/1.1 %1 %2\r\nContent-Length: %3\r\n"
-                                          "Content-Type: application/octet-stream\r\n"
-                                          "Connection: close\r\n\r\n")
-                                      .arg(response.status)
-                                      .arg(phrase(response.status))
-                                      .arg(response.body.size())
-                                      .toLatin1();
+        QByteArray header =
+            "HTTP/1.1 " + QByteArray::number(response.status) + " " +
+            (response.phrase.isEmpty() ? phrase(response.status) : response.phrase) + "\r\n" +
+            "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n";
+        if (!response.location.isEmpty()) header += "Location: " + response.location + "\r\n";
+        header += "Content-Type: application/octet-stream\r\nConnection: close\r\n\r\n";
         Outgoing& out = outgoing[socket];
         out.bytes = header + response.body;
         out.headerSize = header.size();
@@ -129,10 +130,12 @@ private:
         return found;
     }
 
-    static QString phrase(int status) {
+    static QByteArray phrase(int status) {
         switch (status) {
         case 200:
             return "OK";
+        case 302:
+            return "Found";
         case 404:
             return "Not Found";
         case 500:
