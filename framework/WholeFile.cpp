@@ -9,15 +9,17 @@ QString WriteWholeFile(const QString& path, const QByteArray& contents) {
     // Unbuffered, so that every write reaches the system here and its failure shows below,
     // not in a flush whose short write Qt reports without the system's reason.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return file.errorString();
-    // A write the system takes only in part (the disk filling up on the way) reports no
-    // error; writing the rest again makes the system name the reason.
-    for (qint64 written = 0; written < contents.size();) {
-        const qint64 taken = file.write(contents.constData() + written, contents.size() - written);
-        if (taken <= 0) return file.errorString();
-        written += taken;
-    }
-    if (!file.commit()) return file.errorString();
+    if (!WriteAll(file, contents) || !file.commit()) return file.errorString();
     return {};
+}
+
+bool WriteAll(QIODevice& file, QByteArrayView bytes) {
+    while (!bytes.isEmpty()) {
+        const qint64 written = file.write(bytes.data(), bytes.size());
+        if (written <= 0) return false;
+        bytes = bytes.sliced(written);
+    }
+    return true;
 }
 
 } // namespace framework

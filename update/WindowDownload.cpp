@@ -3,6 +3,7 @@
 #include "framework/Controls.h"
 #include "framework/Desktop.h"
 #include "framework/QtText.h"
+#include "framework/WholeFile.h"
 #include "spectrum/Module1.h"
 #include "spectrum/Window1.h"
 
@@ -117,17 +118,6 @@ void boundReadBuffer(QNetworkReply& reply, qint64 size) {
         QMetaObject::invokeMethod(
             &reply, [&reply, size] { reply.setReadBufferSize(size); }, Qt::QueuedConnection);
     });
-}
-
-// Writes all of `bytes`: a short write is tried again for the rest, so that a failure
-// leaves the system's reason in the file's error string.
-bool writeAll(QSaveFile& file, QByteArrayView bytes) {
-    while (!bytes.isEmpty()) {
-        const qint64 written = file.write(bytes.data(), bytes.size());
-        if (written <= 0) return false;
-        bytes = bytes.sliced(written);
-    }
-    return true;
 }
 
 struct VersionAnswer {
@@ -337,7 +327,7 @@ void WindowDownload::FileDownloader_ReceivingProgressed(qint64 received, qint64 
 }
 
 bool WindowDownload::keepArrived() {
-    if (writeAll(*archive, transfer->readAll())) return true;
+    if (framework::WriteAll(*archive, transfer->readAll())) return true;
     downloadFailed(archive->errorString());
     return false;
 }
