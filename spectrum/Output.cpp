@@ -5,9 +5,11 @@
 #include "framework/Dialogs.h"
 #include "framework/MessageDialog.h"
 #include "framework/PageSetup.h"
+#include "framework/Png.h"
 #include "framework/QtGraphics.h"
 #include "framework/Text.h"
 
+#include <QFile>
 #include <QImage>
 #include <QLocale>
 #include <QPainter>
@@ -139,7 +141,8 @@ void saveplot() {
         }
         const QString path = framework::SaveFileDialog("image/png", "NMR.png");
         if (path.isEmpty()) return;
-        if (!picture.save(path, "PNG"))
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || !framework::WritePng(picture, file))
             MessageDialog::Show("The plot could not be saved to " + path.toStdString() + ".");
     });
 }
