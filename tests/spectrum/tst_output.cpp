@@ -4,6 +4,7 @@
 #include "PlotWindow.h"
 #include "RecordingGraphics.h"
 #include "StartUp.h"
+#include "StrokingGraphics.h"
 #include "app/Menu.h"
 #include "framework/Dialogs.h"
 #include "framework/MessageDialog.h"
@@ -15,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
@@ -60,6 +62,18 @@ QImage stampOnly(int width, int height, float fontSize, const std::string& stamp
     g.DrawText(stamp, 0, fontSize);
     painter.end();
     return picture.convertToFormat(QImage::Format_RGB32);
+}
+
+// The picture the save command draws, with every bar stroked by the pen.
+QImage strokedPicture(QSize window, const QDateTime& moment) {
+    QImage picture(window * 2, QImage::Format_RGB16);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    StrokingGraphics g(painter, picture.width(), picture.height());
+    Module1::drawOutput(g, Module1::pictureScale(window.width(), window.height()),
+                        Module1::stampText(moment), [&g] { return double(g.FontSize()); });
+    painter.end();
+    return picture;
 }
 
 } // namespace
@@ -217,6 +231,10 @@ private slots:
 
         const QImage saved = QImage(path, "PNG").convertToFormat(QImage::Format_RGB32);
         QCOMPARE(saved.size(), window * 2);
+        // A palette PNG, small and quick to write, of exactly the pixels of the drawing.
+        QCOMPARE(QImageReader(path).imageFormat(), QImage::Format_Indexed8);
+        const QString difference = firstDifference(saved, strokedPicture(window, started));
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
         // Each line a bar pf pixels wide, standing on the baseline.
         for (int column : columns) {
             const auto [first, last] = darkRun(saved, column, baseline - 20);
