@@ -12,6 +12,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <cstdlib>
 
 namespace {
@@ -22,13 +23,20 @@ enum class System { AB, AAXX };
 template <System system> void savePlot(benchmark::State& state) {
     Window1& window = framework::accessor<Window1>();
     window.resize(800, 600 + window.height() - window.Height());
+    if (window.Width() != 800 || window.Height() != 600) {
+        state.SkipWithError("the plot window did not take the size 800 x 600");
+        return;
+    }
     SetStartUpSpectrum(window.Width(), window.Height());
     Module1::s = float(state.range(0));
     system == System::AB ? Module1::AB() : Module1::AAXX();
     const QTemporaryDir folder;
     const QString path = folder.filePath("NMR.png");
-    const auto dialog = framework::ShowSaveFileDialog.Replace(
-        [&](const QString&, const QString&) { return path; });
+    const auto dialog =
+        framework::ShowSaveFileDialog.Replace([&](const QString&, const QString&) { return path; });
+    // One stamp for every run, so that every run writes the same picture.
+    const auto clock =
+        framework::Now.Replace([] { return QDateTime(QDate(2024, 3, 5), QTime(14, 7)); });
     for (auto _ : state) Module1::saveplot();
     state.counters["bytes"] = double(QFileInfo(path).size());
 }

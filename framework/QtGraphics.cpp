@@ -35,16 +35,17 @@ bool besideWhole(double value) {
 // from (x, lo) to (x, hi), lo <= hi, at a whole-pixel x, in device pixels; empty where that
 // is not certain. A one-pixel pen takes the cosmetic line path: the rows from the floor of
 // one end to the floor of the other, or one point rounded to the nearest row for a line of
-// no length. An even pen fills the line grown by half the pen on every side, each edge
-// rounded half up; its side edges then fall on pixel centres' midpoints. An odd pen wider
-// than one puts its side edges exactly between two pixel centres, where the rasteriser's
-// rounding of the pen's half width picks the side, so it is left to the stroke, as are
-// lines shorter than two of the stroker's 1/64-pixel steps, lines near the top where that
-// rounding is not absorbed, and ends a hair beside a rounding boundary.
+// no length. A pen of two or four fills the line grown by half the pen on every side, each
+// edge rounded half up; its side edges fall midway between two rounding boundaries. A pen
+// of three or five puts its side edges right on such a boundary, where the rasteriser's
+// rounding of the pen's half width picks the side (the same bar comes out four, five or six
+// pixels wide by its length), so it is left to the stroke, as are lines shorter than two of
+// the stroker's 1/64-pixel steps, lines within 16 pixels of the top, where that rounding is
+// not yet absorbed by the coordinates' own, and ends a hair beside a rounding boundary.
 std::optional<QRect> strokedBar(int pen, int x, double lo, double hi) {
     constexpr double shortest = 1.0 / 32;
-    constexpr double highest = 16;
-    if ((pen > 1 && pen % 2 == 1) || lo < highest || (lo != hi && hi - lo < shortest))
+    constexpr double topMargin = 16;
+    if ((pen != 1 && pen != 2 && pen != 4) || lo < topMargin || (lo != hi && hi - lo < shortest))
         return std::nullopt;
     if (pen == 1) {
         if (lo == hi) {
