@@ -5,6 +5,7 @@
 #include <QBuffer>
 #include <QGuiApplication>
 #include <QImage>
+#include <QImageWriter>
 #include <QPainter>
 #include <QtTest>
 
@@ -71,6 +72,12 @@ private slots:
         QCOMPARE(read.format(), written);
         const QString difference = firstDifference(read, image);
         QVERIFY2(difference.isEmpty(), qPrintable(difference));
+        // The pixels of the full-colour PNG that Qt itself writes of the picture.
+        QBuffer plainFile;
+        QVERIFY(plainFile.open(QIODevice::WriteOnly));
+        QVERIFY(QImageWriter(&plainFile, "png").write(image));
+        const QString fromPlain = firstDifference(read, QImage::fromData(plainFile.data(), "PNG"));
+        QVERIFY2(fromPlain.isEmpty(), qPrintable(fromPlain));
         QCOMPARE(read.dotsPerMeterX(), image.dotsPerMeterX());
         QCOMPARE(read.dotsPerMeterY(), image.dotsPerMeterY());
         QCOMPARE(read.text("Title"), image.text("Title"));
