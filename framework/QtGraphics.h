@@ -5,6 +5,9 @@
 #include "Graphics.h"
 
 #include <QColor>
+#include <QRect>
+
+#include <optional>
 
 class QPainter;
 
@@ -30,6 +33,9 @@ public:
 
 private:
     void applyPen();
+    // The pixels a vertical line from (x, y1) to (x, y2) covers when it is a bar that can be
+    // filled as a rectangle with the same result as its stroke.
+    std::optional<QRect> barPixels(double x, double y1, double y2) const;
 
     QPainter& painter;
     double width;

@@ -5,6 +5,7 @@
 #include "framework/Dialogs.h"
 #include "framework/MessageDialog.h"
 #include "framework/PageSetup.h"
+#include "framework/Png.h"
 #include "framework/QtGraphics.h"
 #include "framework/Text.h"
 #include "framework/WholeFile.h"
@@ -201,7 +202,7 @@ void saveplot() {
         if (path.isEmpty()) return;
         QBuffer png;
         png.open(QIODevice::WriteOnly);
-        if (!picture.save(&png, "PNG")) {
+        if (!framework::WritePng(picture, png)) {
             MessageDialog::Show("The plot could not be saved: the picture could not be encoded.");
             return;
         }

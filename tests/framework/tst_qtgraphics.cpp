@@ -1,15 +1,22 @@
 #include "framework/QtGraphics.h"
 
 #include "Pixels.h"
+#include "StartUpSpectrum.h"
+#include "StrokingGraphics.h"
+#include "framework/MessageDialog.h"
+#include "spectrum/Module1.h"
 
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QtTest>
 
+#include <array>
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <random>
+#include <vector>
 
 namespace {
 
@@ -38,6 +45,88 @@ QRect inkBounds(const QImage& image) {
         for (int x = 0; x < image.width(); ++x)
             if (dark(image, x, y)) bounds |= QRect(x, y, 1, 1);
     return bounds;
+}
+
+// A white picture with what draw puts on it through the adapter or, when stroked, with
+// every line as the painter's own stroke; the painter shifted by shift.
+QImage drawnBothWays(QImage::Format format, QSize size, QPoint shift, bool stroked,
+                     const std::function<void(Graphics&)>& draw) {
+    QImage image(size, format);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.translate(shift);
+    if (stroked) {
+        StrokingGraphics g(painter, size.width(), size.height());
+        draw(g);
+    } else {
+        QtGraphics g(painter, size.width(), size.height());
+        draw(g);
+    }
+    return image;
+}
+
+struct Bar {
+    double x, y1, y2;
+};
+
+// Vertical lines that try the edges of every rule by which a stroke covers pixels: tall
+// and short ones, lines below a pixel down to almost nothing and of no length at all, ends
+// on whole and half pixels and a hair or one step of a double beside them, bars near the
+// top, and bars at and beyond the picture's edges. One every eight columns, so that even
+// the widest pen leaves each bar to itself.
+std::vector<Bar> testBars(std::mt19937_64& random, QSize size) {
+    const auto uniform = [&](double from, double to) {
+        return std::uniform_real_distribution<double>(from, to)(random);
+    };
+    const double height = size.height();
+    std::vector<Bar> bars;
+    for (int x = 4; x < size.width(); x += 8) {
+        const double y = uniform(0, height);
+        const double whole = std::round(y);
+        const double half = whole + 0.5;
+        const double beside = std::uniform_int_distribution<int>(0, 1)(random) ? 1e-9 : -1e-9;
+        switch (std::uniform_int_distribution<int>(0, 9)(random)) {
+        case 0:
+            bars.push_back({double(x), y, uniform(0, height)});
+            break;
+        case 1:
+            bars.push_back({double(x), y, y + uniform(-2, 2)});
+            break;
+        case 2:
+            bars.push_back({double(x), y, y + std::pow(10.0, uniform(-12, -1))});
+            break;
+        case 3:
+            bars.push_back({double(x), y, y});
+            break;
+        case 4:
+            bars.push_back({double(x), whole, std::round(uniform(0, height)) + 0.5});
+            break;
+        case 5:
+            bars.push_back({double(x), whole + beside, half - beside});
+            break;
+        case 6: {
+            // Half a pixel below a power of two, less one step: growing such an end by half
+            // a pen crosses into coarser doubles, where the sum rounds to the boundary.
+            const double power = std::ldexp(1.0, std::uniform_int_distribution<int>(5, 8)(random));
+            const double end = power - 0.5 - std::uniform_int_distribution<int>(0, 1)(random);
+            bars.push_back({double(x), uniform(20, end), std::nextafter(end, 0.0)});
+            break;
+        }
+        case 7:
+            bars.push_back({double(x), half + beside, half + beside});
+            break;
+        case 8:
+            bars.push_back({double(x), uniform(0, 20), uniform(0, 20)});
+            break;
+        default:
+            bars.push_back({double(x), y, height + uniform(-3, 3)});
+            break;
+        }
+    }
+    for (double x : {0.0, 1.0, 2.0, size.width() - 2.0, size.width() - 1.0, double(size.width()),
+                     size.width() + 1.0})
+        bars.push_back({x, uniform(0, height), height + uniform(-3, 3)});
+    return bars;
 }
 
 } // namespace
@@ -81,6 +170,84 @@ private slots:
             for (int row = 21; row < 50; ++row) QVERIFY(dark(image, column, row));
         QVERIFY(std::abs(ink.top() - 20.4) <= 1 + pen / 2);
         QVERIFY(std::abs(ink.bottom() - 50) <= 1 + pen / 2);
+    }
+
+    // The bars of a plot are filled as rectangles where that gives the pixels of their
+    // stroke, and stroked otherwise: either way the picture is the stroke's, on every
+    // surface format the program draws on, also when the painter is shifted.
+    void barsCoverWhatTheirStrokesCover_data() {
+        QTest::addColumn<int>("pen");
+        QTest::addColumn<QImage::Format>("format");
+        QTest::addColumn<QPoint>("shift");
+        for (int pen = 1; pen <= 5; ++pen) {
+            QTest::addRow("pen %d, 16 bits", pen) << pen << QImage::Format_RGB16 << QPoint();
+            QTest::addRow("pen %d, 32 bits, shifted", pen)
+                << pen << QImage::Format_RGB32 << QPoint(3, -7);
+            QTest::addRow("pen %d, premultiplied alpha", pen)
+                << pen << QImage::Format_ARGB32_Premultiplied << QPoint();
+        }
+    }
+    void barsCoverWhatTheirStrokesCover() {
+        QFETCH(int, pen);
+        QFETCH(QImage::Format, format);
+        QFETCH(QPoint, shift);
+        std::mt19937_64 random(pen);
+        const QSize size(400, 300);
+        for (int picture = 0; picture < 20; ++picture) {
+            const std::vector<Bar> bars = testBars(random, size);
+            const auto draw = [&](Graphics& g) {
+                g.SetDrawingColor(0x010101);
+                g.SetPenSize(pen);
+                for (const Bar& bar : bars) g.DrawLine(bar.x, bar.y1, bar.x, bar.y2);
+            };
+            const QString difference =
+                firstDifference(drawnBothWays(format, size, shift, false, draw),
+                                drawnBothWays(format, size, shift, true, draw));
+            QVERIFY2(difference.isEmpty(), qPrintable(difference));
+        }
+    }
+
+    // Whole plots, as the screen, the saved picture and a page draw them.
+    void plotsLookAsWithStrokes_data() {
+        QTest::addColumn<char>("system");
+        QTest::addColumn<int>("pf");
+        QTest::addColumn<float>("s");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QImage::Format>("format");
+        for (const char system : {'2', '3', '4'})
+            for (const float s : {0.0f, 100.0f}) {
+                for (int pf = 1; pf <= 5; ++pf)
+                    QTest::addRow("%c spins, s %g, pf %d, 641 x 479", system, double(s), pf)
+                        << system << pf << s << QSize(641, 479) << QImage::Format_RGB16;
+                QTest::addRow("%c spins, s %g, screen 1920 x 1080", system, double(s))
+                    << system << 1 << s << QSize(1920, 1080) << QImage::Format_RGB32;
+                QTest::addRow("%c spins, s %g, picture 1600 x 1200", system, double(s))
+                    << system << 4 << s << QSize(1600, 1200) << QImage::Format_RGB16;
+                QTest::addRow("%c spins, s %g, picture 1200 x 800", system, double(s))
+                    << system << 2 << s << QSize(1200, 800) << QImage::Format_RGB16;
+            }
+    }
+    void plotsLookAsWithStrokes() {
+        QFETCH(char, system);
+        QFETCH(int, pf);
+        QFETCH(float, s);
+        QFETCH(QSize, size);
+        QFETCH(QImage::Format, format);
+        SetStartUpSpectrum(size.width(), size.height());
+        Module1::s = s;
+        Module1::pf = pf;
+        system == '2' ? Module1::AB() : system == '3' ? Module1::ABB() : Module1::AAXX();
+        // Lines beyond a small surface bring a warning; it is not the matter here.
+        const auto quiet = MessageDialog::Handler.Replace([](const std::string&) {});
+        const auto plot = [](Graphics& g) {
+            if (Module1::pf == 1) Module1::clearwin(g);
+            Module1::display(g);
+        };
+        const QImage filled = drawnBothWays(format, size, QPoint(), false, plot);
+        const QImage stroked = drawnBothWays(format, size, QPoint(), true, plot);
+        Module1::pf = 1;
+        const QString difference = firstDifference(filled, stroked);
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
     }
 
     void colourAppliesToRectanglesLinesAndText() {

@@ -1,10 +1,12 @@
 #include "spectrum/Output.h"
 
+#include "FileSizeLimit.h"
 #include "Pixels.h"
 #include "PlotWindow.h"
 #include "RecordingGraphics.h"
 #include "Replacing.h"
 #include "StartUp.h"
+#include "StrokingGraphics.h"
 #include "app/Menu.h"
 #include "framework/Dialogs.h"
 #include "framework/MessageDialog.h"
@@ -16,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
@@ -24,11 +27,9 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
-#include <csignal>
 #include <optional>
 
 #include <sys/mount.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -130,29 +131,19 @@ private:
     bool mounted = false;
 };
 
-// Files of the process may grow no further than that many bytes while it lives; a write
-// beyond fails with "File too large" instead of stopping the process.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &before);
-        signalBefore = std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{bytes, before.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &before);
-        std::signal(SIGXFSZ, signalBefore);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit before{};
-    void (*signalBefore)(int);
-};
-
 enum class WriteFailure { missingFolder, fullDisk, sizeLimit };
+
+// The picture the save command draws, with every bar stroked by the pen.
+QImage strokedPicture(QSize window, const QDateTime& moment) {
+    QImage picture(window * 2, QImage::Format_RGB16);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    StrokingGraphics g(painter, picture.width(), picture.height());
+    Module1::drawOutput(g, Module1::pictureScale(window.width(), window.height()),
+                        Module1::stampText(moment), [&g] { return double(g.FontSize()); });
+    painter.end();
+    return picture;
+}
 
 } // namespace
 
@@ -309,6 +300,10 @@ private slots:
 
         const QImage saved = QImage(path, "PNG").convertToFormat(QImage::Format_RGB32);
         QCOMPARE(saved.size(), window * 2);
+        // A palette PNG, small and quick to write, of exactly the pixels of the drawing.
+        QCOMPARE(QImageReader(path).imageFormat(), QImage::Format_Indexed8);
+        const QString difference = firstDifference(saved, strokedPicture(window, started));
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
         // Each line a bar pf pixels wide, standing on the baseline.
         for (int column : columns) {
             const auto [first, last] = darkRun(saved, column, baseline - 20);

@@ -1,3 +1,4 @@
+#include "FileSizeLimit.h"
 #include "HttpServer.h"
 #include "Replacing.h"
 #include "Resident.h"
@@ -16,11 +17,9 @@
 #include <QSslServer>
 #include <QTemporaryDir>
 
-#include <sys/resource.h>
-
 #include <cerrno>
-#include <csignal>
 #include <cstring>
+#include <optional>
 
 Q_DECLARE_METATYPE(HttpResponse)
 
@@ -105,33 +104,6 @@ SNkTrwPNN+vpy8e+qtdOrIIpaX2hRANCAAS30yRmOZQ/1xPl8CSShOGaCKKvW1SS
 -----END PRIVATE KEY-----
 )";
     QSslServer server;
-};
-
-// A desktop disk with room for `bytes` more in any one file, for as long as it lives: a
-// longer write fails, as on a full disk, with the system's reason.
-class FileRoom {
-public:
-    explicit FileRoom(qint64 bytes) : limited(bytes >= 0) {
-        if (!limited) return;
-        // Without this the kernel ends the process rather than failing the write.
-        previousSignal = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &previous);
-        rlimit room = previous;
-        room.rlim_cur = rlim_t(bytes);
-        setrlimit(RLIMIT_FSIZE, &room);
-    }
-    ~FileRoom() {
-        if (!limited) return;
-        setrlimit(RLIMIT_FSIZE, &previous);
-        std::signal(SIGXFSZ, previousSignal);
-    }
-    FileRoom(const FileRoom&) = delete;
-    FileRoom& operator=(const FileRoom&) = delete;
-
-private:
-    bool limited;
-    rlimit previous{};
-    void (*previousSignal)(int) = SIG_DFL;
 };
 
 // The world one update check meets: the update site, the network state, the desktop
@@ -517,7 +489,8 @@ private slots:
             old.write("the user's own file");
         }
         WindowDownload& window = offerDownload(outside);
-        FileRoom disk(room);
+        std::optional<FileSizeLimit> disk;
+        if (room >= 0) disk.emplace(rlim_t(room));
         window.PushButton2->click();
         if (cutOff) {
             QTRY_COMPARE(outside.site.Holding(), 1);
