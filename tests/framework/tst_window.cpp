@@ -95,6 +95,32 @@ private slots:
         QCOMPARE(other.count(), 0);
     }
 
+    // Only the first press of a held key counts; what the repeats reach stays put.
+    void heldReturnPressesNothing_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("Return in a clicked field") << int(Qt::Key_Return) << "field";
+        QTest::newRow("Enter in a clicked field") << int(Qt::Key_Enter) << "field";
+        QTest::newRow("Return on another button") << int(Qt::Key_Return) << "other";
+    }
+    void heldReturnPressesNothing() {
+        QFETCH(int, key);
+        QFETCH(QString, focus);
+        WithButtons& window = framework::accessor<WithButtons>();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QWidget* target = focus == "field" ? static_cast<QWidget*>(window.field) : window.other;
+        QTest::mouseClick(target, Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), target);
+        QSignalSpy chosen(window.chosen, &QPushButton::clicked);
+        for (int repeat = 0; repeat < 3; ++repeat) {
+            QKeyEvent held(QEvent::KeyPress, key, Qt::NoModifier, "\r", true);
+            QApplication::sendEvent(target, &held);
+        }
+        QCOMPARE(chosen.count(), 0);
+        QCOMPARE(QApplication::focusWidget(), target);
+    }
+
     void escapeClosesNothing() {
         WithButtons& window = framework::accessor<WithButtons>();
         QTest::keyClick(window.field, Qt::Key_Escape);
