@@ -121,6 +121,20 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), target);
     }
 
+    // The window manager frames a window only once it is shown; until then another
+    // window's frame stands in.
+    void outerWidthIncludesTheFrame() {
+        WithButtons& shown = framework::accessor<WithButtons>();
+        QVERIFY(QTest::qWaitForWindowExposed(&shown));
+        const int borders = shown.frameGeometry().width() - shown.width();
+        QVERIFY2(borders > 0, "the platform draws no frames");
+        QCOMPARE(shown.OuterWidth(), shown.frameGeometry().width());
+
+        Hidden& unframed = framework::accessor<Hidden>();
+        QCOMPARE(unframed.frameGeometry().width(), unframed.width());
+        QCOMPARE(unframed.OuterWidth(), unframed.width() + borders);
+    }
+
     void escapeClosesNothing() {
         WithButtons& window = framework::accessor<WithButtons>();
         QTest::keyClick(window.field, Qt::Key_Escape);
