@@ -21,6 +21,8 @@ const QString windowManager = QString::fromLocal8Bit(qgetenv("CORVANE_WINDOW_MAN
 
 // Long enough for a slow sanitizer build, short of the test's own time-out.
 constexpr int patience = 20000;
+// Seconds the update window's version check may take.
+constexpr int WindowDownloadCheckTimeout = 30;
 
 // Runs a command line tool and returns what it printed, one entry per line; bounded in
 // time, so that a tool that waits for something that never comes cannot hang the test.
@@ -258,9 +260,12 @@ private slots:
         QCOMPARE(program.process.exitCode(), 0);
     }
 
-    // The windows stand where the program puts them, measured by their frames as the user
-    // sees them, whatever the window manager would have chosen.
-    void placement() {
+    // The road of a user on a desktop: the windows stand where the program puts them
+    // (measured by their frames, as the user sees them, whatever the window manager would
+    // have chosen); ten rounds of typing into each of the four main fields and pressing
+    // Return redraw the plot with the new values every time; the update window opens
+    // beside the plot's left edge.
+    void desktopRoad() {
         Program program;
         Started started;
         startAndPressOk(program, started);
@@ -283,30 +288,11 @@ private slots:
         QVERIFY(std::abs(started.intro.center().x() - plot.center().x()) <= 1);
         QVERIFY(!started.intro.intersects(parameters));
 
-        // File > Check for updates: the update window stands 10 pixels right of the plot's
-        // left edge. Its check of the update site may take up to its time-out.
-        QVERIFY(activate(started.plot));
-        clickAt(started.plot, {20, 10}); // "File" in the menu bar
-        QTRY_COMPARE_WITH_TIMEOUT(visibleWindows(started.pid).size(), 3, patience);
-        xdotool({"key", "Down", "Down", "Down", "Return"});
-        QString update;
-        QTRY_VERIFY_WITH_TIMEOUT(!(update = windowId(started.pid, "Update")).isEmpty(), 45000);
-        QTRY_COMPARE_WITH_TIMEOUT(frameOf(update).x(), plot.x() + 10, patience);
-    }
-
-    // Ten rounds of typing into each of the four main fields and pressing Return: every
-    // time the plot shows the lines of the new values.
-    void typingIntoTheFields() {
-        Program program;
-        Started started;
-        startAndPressOk(program, started);
-        if (QTest::currentTestFailed()) return;
         const int canvasWidth = clientWidth(started.plot);
         Parameters now;
         QTRY_VERIFY_WITH_TIMEOUT(sameBars(plotBars(started.plot), abColumns(now, canvasWidth)),
                                  patience);
         QVERIFY(activate(started.parameters));
-
         double Parameters::*const fields[] = {&Parameters::shift, &Parameters::coupling,
                                               &Parameters::frequency, &Parameters::scanWidth};
         const double values[][4] = {{2.5, 6, 80, 9}, {3.5, 9, 60, 8}};
@@ -327,6 +313,17 @@ private slots:
                     patience);
             }
         }
+
+        // File > Check for updates. The window's check of the update site may take up to
+        // its time-out.
+        QVERIFY(activate(started.plot));
+        clickAt(started.plot, {20, 10}); // "File" in the menu bar
+        QTRY_COMPARE_WITH_TIMEOUT(visibleWindows(started.pid).size(), 3, patience);
+        xdotool({"key", "Down", "Down", "Down", "Return"});
+        QString update;
+        QTRY_VERIFY_WITH_TIMEOUT(!(update = windowId(started.pid, "Update")).isEmpty(),
+                                 (WindowDownloadCheckTimeout + 15) * 1000);
+        QTRY_COMPARE_WITH_TIMEOUT(frameOf(update).x(), plot.x() + 10, patience);
     }
 
     // Return held down on the intro window's OK keeps repeating after OK has opened the
