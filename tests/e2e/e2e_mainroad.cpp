@@ -151,6 +151,24 @@ bool sameBars(const std::set<int>& found, const std::vector<int>& expected) {
     return true;
 }
 
+// A key held down through XTEST, let go at the latest when the test ends: a key left down
+// would go on repeating into whatever comes next.
+class HeldKey {
+public:
+    explicit HeldKey(const QString& key) : key(key) { xdotool({"keydown", key}); }
+    ~HeldKey() { release(); }
+    HeldKey(const HeldKey&) = delete;
+    HeldKey& operator=(const HeldKey&) = delete;
+    void release() {
+        if (down) xdotool({"keyup", key});
+        down = false;
+    }
+
+private:
+    QString key;
+    bool down = true;
+};
+
 class Program {
 public:
     Program() {
@@ -338,18 +356,16 @@ private slots:
                                   patience);
         QVERIFY(activate(windowId(started.pid, "Corvane")));
 
-        xdotool({"keydown", "Return"});
+        HeldKey held("Return");
         waitForPlotAndParameters(started);
-        if (QTest::currentTestFailed()) {
-            xdotool({"keyup", "Return"});
-            return;
-        }
+        if (QTest::currentTestFailed()) return;
         // The hold itself is the scenario: well past the server's repeat delay, so that
         // the repeats run before and after the click.
         QTest::qWait(1500);
+        QVERIFY(activate(started.parameters));
         clickAt(started.parameters, fieldCentres[0]);
         QTest::qWait(1000);
-        xdotool({"keyup", "Return"});
+        held.release();
 
         xdotool({"key", "ctrl+a"});
         xdotool({"type", "--delay", "20", "0.5"});
