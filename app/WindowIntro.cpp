@@ -55,10 +55,10 @@ void WindowIntro::Event_Opening() {
     PushButton2->resize(PushButton2->width(), 30);
     Label7->move(Label7->x(), PushButton1->y() + 30);
 
-    // Centred over the plot window, never left of the screen's edge.
+    // Centred over the plot window's frame, never left of the screen's edge.
     const Window1& plot = framework::accessor<Window1>();
-    const double left =
-        std::max(double(plot.Left()) + double(plot.Width()) / 2 - double(width()) / 2, 0.0);
+    const double left = std::max(
+        double(plot.Left()) + double(plot.OuterWidth()) / 2 - double(OuterWidth()) / 2, 0.0);
     move(static_cast<int>(left), y());
 }
 

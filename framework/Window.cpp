@@ -53,6 +53,23 @@ void Window::SetFixedCentred(const QString& title, int width, int height) {
         move(screen->availableGeometry().center() - rect().center());
 }
 
+void Window::PlaceInCorner() {
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().topLeft());
+}
+
+int Window::OuterWidth() const {
+    // Position and size say nothing of the frame before the window is framed.
+    const auto sideBorders = [](const QWidget* window) {
+        return window->frameGeometry().width() - window->width();
+    };
+    if (const int own = sideBorders(this); own > 0) return width() + own;
+    for (QWidget* other : QApplication::topLevelWidgets())
+        if (qobject_cast<Window*>(other) && other->isVisible() && sideBorders(other) > 0)
+            return width() + sideBorders(other);
+    return width();
+}
+
 void Window::ShowInFront() {
     show();
     raise();
@@ -88,6 +105,7 @@ void Window::resizeEvent(QResizeEvent* event) {
 
 void Window::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (event->isAutoRepeat()) return;
         for (QPushButton* button : findChildren<QPushButton*>()) {
             if (button->isDefault() && button->isVisible() && button->isEnabled()) {
                 button->click();

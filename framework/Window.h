@@ -16,10 +16,20 @@ public:
     // Shows the window, also when it is open behind others, and gives it the focus.
     void ShowInFront();
 
+    // The width the window takes on the desktop, its window-manager frame included. Until
+    // the window manager has framed this window (it does so only after the window is
+    // shown), the frame of another framed window of the program stands in for its own: one
+    // desktop gives its windows the same side borders.
+    int OuterWidth() const;
+
 protected:
     // A window of fixed size with a title bar and only a close button, first placed in
     // the middle of the screen.
     void SetFixedCentred(const QString& title, int width, int height);
+    // Places the window at the top-left corner of the primary screen's available area. Set
+    // before the window is first shown, the position is the program's own, which window
+    // managers keep, instead of one they choose later, after the program has read it.
+    void PlaceInCorner();
 
     virtual void Event_Opening() {}
     virtual void Event_Closing() {}
@@ -31,7 +41,9 @@ protected:
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     // Return or Enter presses the window's default button (QPushButton::isDefault), from
-    // whichever control has the focus, as dialogs do; Escape closes nothing.
+    // whichever control has the focus, as dialogs do; Escape closes nothing. A key that is
+    // held down repeats, and its repeats press nothing: the button is pressed once per
+    // stroke, and a field clicked into while the key is still down keeps the focus.
     void keyPressEvent(QKeyEvent* event) override;
 
 private:

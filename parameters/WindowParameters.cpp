@@ -81,6 +81,8 @@ const WindowParameters::SpinSystem WindowParameters::spinSystems[3] = {
 WindowParameters::WindowParameters() {
     setWindowTitle("Parameters");
     setFixedSize(480, 380);
+    // Level with the plot window; Event_Opening moves it beside it.
+    PlaceInCorner();
 
     constexpr auto left = Qt::AlignLeft;
     constexpr auto right = Qt::AlignRight;
@@ -249,12 +251,13 @@ void WindowParameters::Event_Opening() {
     ShowRatio();
 
     // Beside the plot window, but never starting further right than one window width
-    // (plus the gap) from the screen's right edge.
+    // (plus the gap) from the screen's right edge. Edges are those of the frames, as the
+    // user sees them.
     const Window1& plot = framework::accessor<Window1>();
-    const std::int64_t plotRight = std::int64_t{plot.Left()} + plot.Width();
+    const std::int64_t plotRight = std::int64_t{plot.Left()} + plot.OuterWidth();
     const QScreen* screen = QGuiApplication::primaryScreen();
-    const double limit =
-        screen ? double(std::int64_t{screen->geometry().width()} - width()) : double(plotRight);
+    const double limit = screen ? double(std::int64_t{screen->geometry().width()} - OuterWidth())
+                                : double(plotRight);
     move(static_cast<int>(integer(Min(double(plotRight), limit) + 10)), y());
 }
 

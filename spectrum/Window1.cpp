@@ -38,6 +38,8 @@ Window1::Window1() : canvas(new framework::Canvas(this)) {
     layout->addWidget(canvas);
     resize(800, 600 + Menu::instance().heightForWidth(800));
     layout->activate();
+    // Known before any window places itself beside it, and kept by the window manager.
+    PlaceInCorner();
     connect(canvas, &framework::Canvas::Paint, this, &Window1::Canvas1_Paint);
 
     AddMenuHandlers();

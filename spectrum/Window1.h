@@ -17,6 +17,7 @@ public:
     // The drawing size: the area below the menu bar, which the canvas fills.
     int Width() const;
     int Height() const;
+    // The left edge of the window's frame on the desktop, where the user sees it.
     int Left() const;
     void SetLeft(int left);
     // Marks the plot for a full repaint that follows from the event loop.

@@ -2,8 +2,8 @@
 # Missing packages are installed with apt-get (with sudo when not root).
 
 corvane_packages=(g++ cmake ninja-build qt6-base-dev qt6-qpa-plugins libgl-dev
-                  libbenchmark-dev xvfb xauth xdotool x11-apps fonts-dejavu-core locales
-                  poppler-utils)
+                  libbenchmark-dev xvfb xauth xdotool x11-apps x11-utils openbox fonts-dejavu-core
+                  locales poppler-utils)
 
 corvane_setup() {
     local sudo=()

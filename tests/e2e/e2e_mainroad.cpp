@@ -1,24 +1,34 @@
 // Starts the real corvane binary on an X server (run under xvfb-run) and uses it as a
-// person would: keys through xdotool, pictures through the X server.
+// person would: keys and clicks through XTEST with xdotool, pictures and window frames
+// from the X server. With CORVANE_WINDOW_MANAGER set (say to "openbox") the test first
+// starts that window manager, as every desktop has one; without it the server is bare.
 
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QScreen>
 #include <QtTest>
 
+#include <cmath>
 #include <set>
+#include <vector>
 
 namespace {
 
 const QString binary = QString::fromLocal8Bit(qgetenv("CORVANE_BINARY"));
+const QString windowManager = QString::fromLocal8Bit(qgetenv("CORVANE_WINDOW_MANAGER"));
 
-// Runs xdotool and returns what it printed, one entry per line; bounded in time.
-QStringList xdotool(const QStringList& arguments, int timeoutMs = 10000) {
+// Long enough for a slow sanitizer build, short of the test's own time-out.
+constexpr int patience = 20000;
+// Seconds the update window's version check may take.
+constexpr int WindowDownloadCheckTimeout = 30;
+
+// Runs a command line tool and returns what it printed, one entry per line; bounded in
+// time, so that a tool that waits for something that never comes cannot hang the test.
+QStringList run(const QString& program, const QStringList& arguments, int timeoutMs = 10000) {
     QProcess process;
-    process.start("xdotool", arguments);
+    process.start(program, arguments);
     if (!process.waitForFinished(timeoutMs)) {
         process.kill();
         process.waitForFinished();
@@ -27,10 +37,18 @@ QStringList xdotool(const QStringList& arguments, int timeoutMs = 10000) {
     return QString::fromLocal8Bit(process.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
 }
 
+QStringList xdotool(const QStringList& arguments) {
+    return run("xdotool", arguments);
+}
+
+QStringList visibleWindows(qint64 pid) {
+    return xdotool({"search", "--onlyvisible", "--pid", QString::number(pid)});
+}
+
 // The names of the process's visible windows, sorted.
 QStringList visibleWindowNames(qint64 pid) {
     QStringList names;
-    for (const QString& id : xdotool({"search", "--onlyvisible", "--pid", QString::number(pid)})) {
+    for (const QString& id : visibleWindows(pid)) {
         const QStringList name = xdotool({"getwindowname", id});
         if (!name.isEmpty()) names << name.first();
     }
@@ -38,10 +56,52 @@ QStringList visibleWindowNames(qint64 pid) {
     return names;
 }
 
-QString windowId(const QString& title) {
-    const QStringList ids = xdotool(
-        {"search", "--onlyvisible", "--name", "^" + QRegularExpression::escape(title) + "$"});
-    return ids.isEmpty() ? QString() : ids.first();
+QString windowId(qint64 pid, const QString& title) {
+    for (const QString& id : visibleWindows(pid))
+        if (xdotool({"getwindowname", id}) == QStringList{title}) return id;
+    return {};
+}
+
+// The numbers that follow "name" in the output of xprop, or none.
+std::vector<int> property(const QStringList& arguments, const QString& name) {
+    std::vector<int> numbers;
+    for (const QString& line : run("xprop", arguments)) {
+        if (!line.startsWith(name + "(")) continue;
+        const QString values = line.section('=', 1);
+        for (const QString& value : values.split(',', Qt::SkipEmptyParts))
+            numbers.push_back(value.trimmed().toInt());
+    }
+    return numbers;
+}
+
+// Where the window's frame stands on the screen: the window itself (as the X server
+// knows it) and the borders that the window manager announces around it.
+QRect frameOf(const QString& id) {
+    QRect client;
+    for (const QString& line : run("xwininfo", {"-id", id})) {
+        const QString value = line.section(':', 1).trimmed();
+        if (line.contains("Absolute upper-left X:")) client.moveLeft(value.toInt());
+        if (line.contains("Absolute upper-left Y:")) client.moveTop(value.toInt());
+        if (line.trimmed().startsWith("Width:")) client.setWidth(value.toInt());
+        if (line.trimmed().startsWith("Height:")) client.setHeight(value.toInt());
+    }
+    const std::vector<int> extents =
+        property({"-id", id, "_NET_FRAME_EXTENTS"}, "_NET_FRAME_EXTENTS");
+    if (extents.size() != 4) return client;
+    // left, right, top, bottom
+    return client.adjusted(-extents[0], -extents[2], extents[1], extents[3]);
+}
+
+int clientWidth(const QString& id) {
+    for (const QString& line : run("xwininfo", {"-id", id}))
+        if (line.trimmed().startsWith("Width:")) return line.section(':', 1).trimmed().toInt();
+    return 0;
+}
+
+// The screen without panels, as the window manager announces it.
+QPoint workAreaCorner() {
+    const std::vector<int> area = property({"-root", "_NET_WORKAREA"}, "_NET_WORKAREA");
+    return area.size() >= 2 ? QPoint(area[0], area[1]) : QPoint(0, 0);
 }
 
 // The columns of the picture in which a tall run of dark pixels stands: the bars.
@@ -51,10 +111,63 @@ std::set<int> barColumns(const QImage& image) {
         int dark = 0;
         for (int y = 0; y < image.height(); ++y)
             if (qGray(image.pixel(x, y)) < 64) ++dark;
-        if (dark > image.height() / 2) columns.insert(x);
+        if (dark > image.height() / 4) columns.insert(x);
     }
     return columns;
 }
+
+std::set<int> plotBars(const QString& plot) {
+    return barColumns(QGuiApplication::primaryScreen()->grabWindow(plot.toULongLong()).toImage());
+}
+
+// What the four main fields hold.
+struct Parameters {
+    double shift = 3;      // ppm
+    double coupling = 7;   // Hz
+    double frequency = 60; // MHz
+    double scanWidth = 8;  // ppm
+};
+
+// The canvas columns of the four AB lines, worked out here from the textbook formula: the
+// lines stand at D + J/2, D - J/2, J/2 and -J/2 Hz with D = sqrt(shift difference^2 +
+// J^2), drawn 120 pixels plus their ppm value left of the canvas's right edge.
+std::vector<int> abColumns(const Parameters& p, int canvasWidth) {
+    const double delta = p.shift * p.frequency;
+    const double d = std::sqrt(delta * delta + p.coupling * p.coupling);
+    std::vector<int> columns;
+    for (const double hz :
+         {d + p.coupling / 2, d - p.coupling / 2, p.coupling / 2, -p.coupling / 2})
+        columns.push_back(int(canvasWidth - (hz / p.frequency * canvasWidth / p.scanWidth + 120)));
+    std::sort(columns.begin(), columns.end());
+    return columns;
+}
+
+// The bars found are the lines expected, give or take a pixel of rounding.
+bool sameBars(const std::set<int>& found, const std::vector<int>& expected) {
+    if (found.size() != expected.size()) return false;
+    auto column = found.begin();
+    for (const int wanted : expected)
+        if (std::abs(*column++ - wanted) > 1) return false;
+    return true;
+}
+
+// A key held down through XTEST, let go at the latest when the test ends: a key left down
+// would go on repeating into whatever comes next.
+class HeldKey {
+public:
+    explicit HeldKey(const QString& key) : key(key) { xdotool({"keydown", key}); }
+    ~HeldKey() { release(); }
+    HeldKey(const HeldKey&) = delete;
+    HeldKey& operator=(const HeldKey&) = delete;
+    void release() {
+        if (down) xdotool({"keyup", key});
+        down = false;
+    }
+
+private:
+    QString key;
+    bool down = true;
+};
 
 class Program {
 public:
@@ -71,44 +184,197 @@ public:
     QProcess process;
 };
 
+// The windows of a program that has come through its start: the intro window's OK was
+// pressed and the AB spectrum of the start-up values is drawn.
+struct Started {
+    qint64 pid = 0;
+    QRect intro; // where the intro window stood
+    QString plot;
+    QString parameters;
+};
+
+// Gives the window the keyboard focus, through the window manager when there is one, so
+// that keys sent through XTEST without naming a window reach it.
+bool activate(const QString& id) {
+    if (windowManager.isEmpty()) {
+        xdotool({"windowfocus", "--sync", id});
+        return QTest::qWaitFor([&] { return xdotool({"getwindowfocus"}) == QStringList{id}; },
+                               patience);
+    }
+    xdotool({"windowactivate", "--sync", id});
+    return QTest::qWaitFor([&] { return xdotool({"getactivewindow"}) == QStringList{id}; },
+                           patience);
+}
+
+void clickAt(const QString& id, QPoint where) {
+    xdotool({"mousemove", "--sync", "--window", id, QString::number(where.x()),
+             QString::number(where.y()), "click", "1"});
+}
+
+// The middles of the shift-difference, coupling, frequency and scan-width fields.
+const QPoint fieldCentres[] = {{292, 41}, {292, 115}, {292, 189}, {292, 245}};
+
 } // namespace
 
 class EndToEnd : public QObject {
     Q_OBJECT
+
+    QProcess manager;
+
+    // Starts the program and presses the intro window's OK with Return.
+    void startAndPressOk(Program& program, Started& started) {
+        QVERIFY(program.process.waitForStarted(patience));
+        started.pid = program.process.processId();
+        QTRY_COMPARE_WITH_TIMEOUT(visibleWindowNames(started.pid), QStringList{"Corvane"},
+                                  patience);
+        const QString intro = windowId(started.pid, "Corvane");
+        started.intro = frameOf(intro);
+        QVERIFY(activate(intro));
+        xdotool({"key", "Return"});
+        waitForPlotAndParameters(started);
+    }
+
+    void waitForPlotAndParameters(Started& started) {
+        QTRY_COMPARE_WITH_TIMEOUT(visibleWindowNames(started.pid),
+                                  (QStringList{"AB NMR spectrum", "Parameters"}), patience);
+        started.plot = windowId(started.pid, "AB NMR spectrum");
+        started.parameters = windowId(started.pid, "Parameters");
+        QVERIFY(!started.plot.isEmpty() && !started.parameters.isEmpty());
+    }
+
 private slots:
-    void initTestCase() { QVERIFY2(!binary.isEmpty(), "CORVANE_BINARY is not set"); }
+    void initTestCase() {
+        QVERIFY2(!binary.isEmpty(), "CORVANE_BINARY is not set");
+        if (windowManager.isEmpty()) return;
+        manager.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        manager.start(windowManager, {"--sm-disable"});
+        QVERIFY2(manager.waitForStarted(patience), qPrintable(windowManager + " did not start"));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            run("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).join(' ').contains("window id"),
+            patience);
+    }
+
+    void cleanupTestCase() {
+        if (manager.state() == QProcess::NotRunning) return;
+        manager.terminate();
+        if (!manager.waitForFinished(patience)) manager.kill();
+    }
 
     void mainRoad() {
         Program program;
-        QVERIFY(program.process.waitForStarted(10000));
-        const qint64 pid = program.process.processId();
-
-        // At start the intro window is the only visible window.
-        QTRY_COMPARE_WITH_TIMEOUT(visibleWindowNames(pid), QStringList{"Corvane"}, 20000);
-
-        // Return presses OK: the plot and the parameter window come up with AB computed.
-        const QString intro = windowId("Corvane");
-        xdotool({"windowfocus", "--sync", intro});
-        xdotool({"key", "Return"});
-        QTRY_COMPARE_WITH_TIMEOUT(visibleWindowNames(pid),
-                                  (QStringList{"AB NMR spectrum", "Parameters"}), 20000);
+        Started started;
+        startAndPressOk(program, started);
+        if (QTest::currentTestFailed()) return;
 
         // The default AB spectrum: four bars in the canvas columns 373, 385, 674 and 685.
-        const QString plot = windowId("AB NMR spectrum");
-        QImage picture;
         const std::set<int> expected{373, 385, 674, 685};
-        QTRY_VERIFY_WITH_TIMEOUT(
-            (picture = QGuiApplication::primaryScreen()->grabWindow(plot.toULongLong()).toImage(),
-             barColumns(picture) == expected),
-            20000);
-        picture.save(QDir::temp().filePath("corvane-e2e-plot.png"));
+        QTRY_VERIFY_WITH_TIMEOUT(plotBars(started.plot) == expected, patience);
 
         // Ctrl+Q on the plot window ends the program with status 0.
-        xdotool({"windowfocus", "--sync", plot});
+        QVERIFY(activate(started.plot));
         xdotool({"key", "ctrl+q"});
-        QVERIFY(program.process.waitForFinished(20000));
+        QVERIFY(program.process.waitForFinished(patience));
         QCOMPARE(program.process.exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.process.exitCode(), 0);
+    }
+
+    // The road of a user on a desktop: the windows stand where the program puts them
+    // (measured by their frames, as the user sees them, whatever the window manager would
+    // have chosen); ten rounds of typing into each of the four main fields and pressing
+    // Return redraw the plot with the new values every time; the update window opens
+    // beside the plot's left edge.
+    void desktopRoad() {
+        Program program;
+        Started started;
+        startAndPressOk(program, started);
+        if (QTest::currentTestFailed()) return;
+
+        QRect plot, parameters;
+        const auto measure = [&] {
+            plot = frameOf(started.plot);
+            parameters = frameOf(started.parameters);
+            return plot.topLeft() == workAreaCorner();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(measure(), patience);
+        // The screen is wide enough for both side by side.
+        const int screenWidth = QGuiApplication::primaryScreen()->geometry().width();
+        QVERIFY(plot.x() + plot.width() + 10 + parameters.width() <= screenWidth);
+        QCOMPARE(parameters.x(), plot.x() + plot.width() + 10);
+        QCOMPARE(parameters.y(), plot.y());
+        QVERIFY(!plot.intersects(parameters));
+        // The intro window stood centred over the plot window, clear of the parameter window.
+        QVERIFY(std::abs(started.intro.center().x() - plot.center().x()) <= 1);
+        QVERIFY(!started.intro.intersects(parameters));
+
+        const int canvasWidth = clientWidth(started.plot);
+        Parameters now;
+        QTRY_VERIFY_WITH_TIMEOUT(sameBars(plotBars(started.plot), abColumns(now, canvasWidth)),
+                                 patience);
+        QVERIFY(activate(started.parameters));
+        double Parameters::*const fields[] = {&Parameters::shift, &Parameters::coupling,
+                                              &Parameters::frequency, &Parameters::scanWidth};
+        const double values[][4] = {{2.5, 6, 80, 9}, {3.5, 9, 60, 8}};
+        for (int round = 0; round < 10; ++round) {
+            for (int field = 0; field < 4; ++field) {
+                const std::vector<int> before = abColumns(now, canvasWidth);
+                now.*fields[field] = values[round % 2][field];
+                const std::vector<int> expected = abColumns(now, canvasWidth);
+                QVERIFY(expected != before);
+
+                clickAt(started.parameters, fieldCentres[field]);
+                xdotool({"key", "ctrl+a"});
+                xdotool({"type", "--delay", "20", QString::number(now.*fields[field])});
+                xdotool({"key", "Return"});
+                QTRY_VERIFY2_WITH_TIMEOUT(
+                    sameBars(plotBars(started.plot), expected),
+                    qPrintable(QString("round %1, field %2").arg(round + 1).arg(field + 1)),
+                    patience);
+            }
+        }
+
+        // File > Check for updates. The window's check of the update site may take up to
+        // its time-out.
+        QVERIFY(activate(started.plot));
+        clickAt(started.plot, {20, 10}); // "File" in the menu bar
+        QTRY_COMPARE_WITH_TIMEOUT(visibleWindows(started.pid).size(), 3, patience);
+        xdotool({"key", "Down", "Down", "Down", "Return"});
+        QString update;
+        QTRY_VERIFY_WITH_TIMEOUT(!(update = windowId(started.pid, "Update")).isEmpty(),
+                                 (WindowDownloadCheckTimeout + 15) * 1000);
+        QTRY_COMPARE_WITH_TIMEOUT(frameOf(update).x(), plot.x() + 10, patience);
+    }
+
+    // Return held down on the intro window's OK keeps repeating after OK has opened the
+    // parameter window. A click into the shift-difference field during the hold must
+    // leave the focus there, so that what is typed next goes into the field.
+    void heldReturn() {
+        Program program;
+        QVERIFY(program.process.waitForStarted(patience));
+        Started started;
+        started.pid = program.process.processId();
+        QTRY_COMPARE_WITH_TIMEOUT(visibleWindowNames(started.pid), QStringList{"Corvane"},
+                                  patience);
+        QVERIFY(activate(windowId(started.pid, "Corvane")));
+
+        HeldKey held("Return");
+        waitForPlotAndParameters(started);
+        if (QTest::currentTestFailed()) return;
+        // The hold itself is the scenario: well past the server's repeat delay, so that
+        // the repeats run before and after the click.
+        QTest::qWait(1500);
+        QVERIFY(activate(started.parameters));
+        clickAt(started.parameters, fieldCentres[0]);
+        QTest::qWait(1000);
+        held.release();
+
+        xdotool({"key", "ctrl+a"});
+        xdotool({"type", "--delay", "20", "0.5"});
+        xdotool({"key", "Return"});
+        Parameters typed;
+        typed.shift = 0.5;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            sameBars(plotBars(started.plot), abColumns(typed, clientWidth(started.plot))),
+            patience);
     }
 };
 

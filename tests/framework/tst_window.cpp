@@ -73,26 +73,63 @@ private slots:
         QCOMPARE(&framework::accessor<Probe>(), &fresh);
     }
 
+    // Return presses the default button from whichever control has the focus, once per
+    // stroke: the repeats of a held key press nothing, and the control they reach keeps the
+    // focus.
     void returnPressesTheDefaultButton_data() {
         QTest::addColumn<int>("key");
         QTest::addColumn<QString>("focus");
-        QTest::newRow("Return in a field") << int(Qt::Key_Return) << "field";
-        QTest::newRow("Enter in a field") << int(Qt::Key_Enter) << "field";
-        QTest::newRow("Return on another button") << int(Qt::Key_Return) << "other";
-        QTest::newRow("Return on the default button") << int(Qt::Key_Return) << "chosen";
+        QTest::addColumn<bool>("held");
+        QTest::newRow("Return in a field") << int(Qt::Key_Return) << "field" << false;
+        QTest::newRow("Enter in a field") << int(Qt::Key_Enter) << "field" << false;
+        QTest::newRow("Return on another button") << int(Qt::Key_Return) << "other" << false;
+        QTest::newRow("Return on the default button") << int(Qt::Key_Return) << "chosen" << false;
+        QTest::newRow("held Return in a clicked field") << int(Qt::Key_Return) << "field" << true;
+        QTest::newRow("held Enter in a clicked field") << int(Qt::Key_Enter) << "field" << true;
+        QTest::newRow("held Return on another button") << int(Qt::Key_Return) << "other" << true;
     }
     void returnPressesTheDefaultButton() {
         QFETCH(int, key);
         QFETCH(QString, focus);
+        QFETCH(bool, held);
         WithButtons& window = framework::accessor<WithButtons>();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
         QWidget* target = focus == "field"   ? static_cast<QWidget*>(window.field)
                           : focus == "other" ? window.other
                                              : window.chosen;
+        if (target == window.field)
+            QTest::mouseClick(target, Qt::LeftButton);
+        else
+            target->setFocus();
+        QCOMPARE(QApplication::focusWidget(), target);
         QSignalSpy chosen(window.chosen, &QPushButton::clicked);
         QSignalSpy other(window.other, &QPushButton::clicked);
-        QTest::keyClick(target, Qt::Key(key));
-        QCOMPARE(chosen.count(), 1);
+        if (held) {
+            for (int repeat = 0; repeat < 3; ++repeat) {
+                QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, "\r", true);
+                QApplication::sendEvent(target, &press);
+            }
+        } else {
+            QTest::keyClick(target, Qt::Key(key));
+        }
+        QCOMPARE(chosen.count(), held ? 0 : 1);
         QCOMPARE(other.count(), 0);
+        QCOMPARE(QApplication::focusWidget(), target);
+    }
+
+    // The window manager frames a window only once it is shown; until then another
+    // window's frame stands in.
+    void outerWidthIncludesTheFrame() {
+        WithButtons& shown = framework::accessor<WithButtons>();
+        QVERIFY(QTest::qWaitForWindowExposed(&shown));
+        const int borders = shown.frameGeometry().width() - shown.width();
+        QVERIFY2(borders > 0, "the platform draws no frames");
+        QCOMPARE(shown.OuterWidth(), shown.frameGeometry().width());
+
+        Hidden& unframed = framework::accessor<Hidden>();
+        QCOMPARE(unframed.frameGeometry().width(), unframed.width());
+        QCOMPARE(unframed.OuterWidth(), unframed.width() + borders);
     }
 
     void escapeClosesNothing() {

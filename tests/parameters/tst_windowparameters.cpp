@@ -561,6 +561,7 @@ private slots:
         QVERIFY(!window.Label18->isVisible());
     }
 
+    // Edges are the frames' (the platform frames its windows here too): what the user sees.
     void placement_data() {
         QTest::addColumn<int>("overhang"); // the plot's right edge past the limit
         QTest::newRow("beside the plot") << -100;
@@ -569,15 +570,20 @@ private slots:
     }
     void placement() {
         QFETCH(int, overhang);
+        const int sideBorders = plot->frameGeometry().width() - plot->width();
+        QVERIFY2(sideBorders > 0, "the plot window has no frame to measure");
         const int screenWidth = QGuiApplication::primaryScreen()->geometry().width();
-        const int limit = screenWidth - 480;
-        plot->move(limit + overhang - plot->Width(), plot->y());
-        QCOMPARE(plot->Left() + plot->Width(), limit + overhang);
+        const int limit = screenWidth - (480 + sideBorders);
+        plot->move(limit + overhang - plot->frameGeometry().width(), plot->y());
+        const int plotRight = plot->frameGeometry().x() + plot->frameGeometry().width();
+        QCOMPARE(plotRight, limit + overhang);
+        QCOMPARE(plot->Left() + plot->OuterWidth(), plotRight);
 
         WindowParameters& window = opened();
 
-        QCOMPARE(window.x(), std::min(limit + overhang, limit) + 10);
-        if (overhang >= 0) QCOMPARE(window.x() + window.width(), screenWidth + 10);
+        const QRect frame = window.frameGeometry();
+        QCOMPARE(frame.x(), std::min(plotRight, limit) + 10);
+        if (overhang >= 0) QCOMPARE(frame.x() + frame.width(), screenWidth + 10);
     }
 };
 

@@ -8,6 +8,8 @@
 #include "framework/MessageDialog.h"
 #include "spectrum/Module1.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QtTest>
 
 namespace {
@@ -44,6 +46,10 @@ private slots:
         QCOMPARE(window.Canvas1()->objectName(), QString("Canvas1"));
         QVERIFY(menuBarHeight(window) > 0);
         QCOMPARE(window.palette().color(QPalette::Window), QColor(Qt::white));
+        // A place of the program's own, which a window manager keeps, before anything
+        // reads it.
+        QVERIFY(window.testAttribute(Qt::WA_Moved));
+        QCOMPARE(window.pos(), QGuiApplication::primaryScreen()->availableGeometry().topLeft());
         // A repaint request on the hidden window does no harm.
         window.Refresh();
         QCoreApplication::processEvents();
