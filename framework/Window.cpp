@@ -20,6 +20,51 @@ std::map<std::type_index, QPointer<Window>>& openWindows() {
     return windows;
 }
 
+bool isReturn(const QKeyEvent& key) {
+    return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
+}
+
+// On X a held key repeats as releases and presses that come in pairs at one moment. Qt
+// marks such a press as a repeat only if it has already arrived when the release is
+// handled; a busy program may handle the release first, and the repeat then passes for a
+// new stroke. The moment they share still tells it, once the press is there.
+class ReturnReleases : public QObject {
+public:
+    using QObject::QObject;
+
+    // Whether press is a repeat of the Return or Enter last let go.
+    bool Repeats(const QKeyEvent& press) const {
+        return press.isAutoRepeat() ||
+               (press.timestamp() != 0 && press.timestamp() == moment && press.key() == key);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyRelease) {
+            const auto& release = static_cast<const QKeyEvent&>(*event);
+            if (isReturn(release)) {
+                moment = release.timestamp();
+                key = release.key();
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    quint64 moment = 0;
+    int key = 0;
+};
+
+// One watcher for the application, which sees every release, also one a control keeps.
+ReturnReleases& returnReleases() {
+    static QPointer<ReturnReleases> watcher;
+    if (!watcher) {
+        watcher = new ReturnReleases(QCoreApplication::instance());
+        QCoreApplication::instance()->installEventFilter(watcher);
+    }
+    return *watcher;
+}
+
 } // namespace
 
 Window* detail::openWindow(std::type_index type) {
@@ -42,6 +87,8 @@ void DeleteWindows() {
 
 Window::Window(QWidget* parent) : QWidget(parent, Qt::Window) {
     setAttribute(Qt::WA_DeleteOnClose);
+    // Watching from the first window on, before any key reaches one.
+    returnReleases();
 }
 
 void Window::SetFixedCentred(const QString& title, int width, int height) {
@@ -104,8 +151,8 @@ void Window::resizeEvent(QResizeEvent* event) {
 }
 
 void Window::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        if (event->isAutoRepeat()) return;
+    if (isReturn(*event)) {
+        if (returnReleases().Repeats(*event)) return;
         for (QPushButton* button : findChildren<QPushButton*>()) {
             if (button->isDefault() && button->isVisible() && button->isEnabled()) {
                 button->click();

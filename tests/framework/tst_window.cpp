@@ -34,12 +34,16 @@ public:
     }
 };
 
+enum class Stroke { once, twice, held, heldUnmarked };
+
 class Hidden : public framework::Window {
 public:
     static constexpr bool visibleByLayout = false;
 };
 
 } // namespace
+
+Q_DECLARE_METATYPE(Stroke)
 
 class TestWindow : public QObject {
     Q_OBJECT
@@ -79,19 +83,29 @@ private slots:
     void returnPressesTheDefaultButton_data() {
         QTest::addColumn<int>("key");
         QTest::addColumn<QString>("focus");
-        QTest::addColumn<bool>("held");
-        QTest::newRow("Return in a field") << int(Qt::Key_Return) << "field" << false;
-        QTest::newRow("Enter in a field") << int(Qt::Key_Enter) << "field" << false;
-        QTest::newRow("Return on another button") << int(Qt::Key_Return) << "other" << false;
-        QTest::newRow("Return on the default button") << int(Qt::Key_Return) << "chosen" << false;
-        QTest::newRow("held Return in a clicked field") << int(Qt::Key_Return) << "field" << true;
-        QTest::newRow("held Enter in a clicked field") << int(Qt::Key_Enter) << "field" << true;
-        QTest::newRow("held Return on another button") << int(Qt::Key_Return) << "other" << true;
+        QTest::addColumn<Stroke>("stroke");
+        QTest::newRow("Return in a field") << int(Qt::Key_Return) << "field" << Stroke::once;
+        QTest::newRow("Enter in a field") << int(Qt::Key_Enter) << "field" << Stroke::once;
+        QTest::newRow("Return on another button") << int(Qt::Key_Return) << "other" << Stroke::once;
+        QTest::newRow("Return on the default button")
+            << int(Qt::Key_Return) << "chosen" << Stroke::once;
+        QTest::newRow("two quick Returns in a field")
+            << int(Qt::Key_Return) << "field" << Stroke::twice;
+        QTest::newRow("held Return in a clicked field")
+            << int(Qt::Key_Return) << "field" << Stroke::held;
+        QTest::newRow("held Enter in a clicked field")
+            << int(Qt::Key_Enter) << "field" << Stroke::held;
+        QTest::newRow("held Return on another button")
+            << int(Qt::Key_Return) << "other" << Stroke::held;
+        QTest::newRow("held Return, repeats unmarked, in a clicked field")
+            << int(Qt::Key_Return) << "field" << Stroke::heldUnmarked;
+        QTest::newRow("held Enter, repeats unmarked, on another button")
+            << int(Qt::Key_Enter) << "other" << Stroke::heldUnmarked;
     }
     void returnPressesTheDefaultButton() {
         QFETCH(int, key);
         QFETCH(QString, focus);
-        QFETCH(bool, held);
+        QFETCH(Stroke, stroke);
         WithButtons& window = framework::accessor<WithButtons>();
         window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));
@@ -105,15 +119,37 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), target);
         QSignalSpy chosen(window.chosen, &QPushButton::clicked);
         QSignalSpy other(window.other, &QPushButton::clicked);
-        if (held) {
-            for (int repeat = 0; repeat < 3; ++repeat) {
-                QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, "\r", true);
-                QApplication::sendEvent(target, &press);
-            }
-        } else {
+        // The key's events as the system sends them, each at its moment in milliseconds.
+        const auto send = [&](QEvent::Type type, quint64 moment, bool markedRepeat) {
+            QKeyEvent event(type, key, Qt::NoModifier, "\r", markedRepeat);
+            event.setTimestamp(moment);
+            QApplication::sendEvent(target, &event);
+        };
+        int presses = 1;
+        switch (stroke) {
+        case Stroke::once:
             QTest::keyClick(target, Qt::Key(key));
+            break;
+        case Stroke::twice:
+            send(QEvent::KeyPress, 1000, false);
+            send(QEvent::KeyRelease, 1001, false);
+            send(QEvent::KeyPress, 1002, false);
+            send(QEvent::KeyRelease, 1003, false);
+            presses = 2;
+            break;
+        // The repeats of a key held down before the field or button took the focus: Qt
+        // marks them, or, when the program is busy, lets the pairs of release and press at
+        // one moment pass unmarked.
+        case Stroke::held:
+        case Stroke::heldUnmarked:
+            for (quint64 moment = 2000; moment < 2200; moment += 40) {
+                if (stroke == Stroke::heldUnmarked) send(QEvent::KeyRelease, moment, false);
+                send(QEvent::KeyPress, moment, stroke == Stroke::held);
+            }
+            presses = 0;
+            break;
         }
-        QCOMPARE(chosen.count(), held ? 0 : 1);
+        QCOMPARE(chosen.count(), presses);
         QCOMPARE(other.count(), 0);
         QCOMPARE(QApplication::focusWidget(), target);
     }
