@@ -112,6 +112,13 @@ void QtGraphics::DrawLine(double x1, double y1, double x2, double y2) {
             painter.fillRect(*bar, color);
             return;
         }
+    // A line of no length is a dot of the pen's size (its square caps). The raster engine
+    // draws it so, but PDF viewers draw nothing for a stroke that goes nowhere, which would
+    // leave a printed plot without the baseline its empty columns make.
+    if (x1 == x2 && y1 == y2 && painter.paintEngine()->type() != QPaintEngine::Raster) {
+        painter.fillRect(QRectF(x1 - penSize / 2, y1 - penSize / 2, penSize, penSize), color);
+        return;
+    }
     painter.drawLine(QLineF(x1, y1, x2, y2));
 }
 

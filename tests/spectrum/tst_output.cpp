@@ -27,6 +27,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <optional>
 
 #include <sys/mount.h>
@@ -521,6 +522,45 @@ private slots:
         QCOMPARE(captions.size(), 1);
         QVERIFY(numbers.size() >= 7);
         for (const QRectF& number : numbers) QVERIFY(!number.intersects(captions.front()));
+    }
+
+    // The printed page reads like the screen: its baseline, which the empty columns draw
+    // as dots of the pen's size, runs across the whole page, as a rendering of the PDF shows.
+    void printedBaselineRunsAcross_data() {
+        QTest::addColumn<QPageLayout::Orientation>("orientation");
+        QTest::newRow("portrait") << QPageLayout::Portrait;
+        QTest::newRow("landscape") << QPageLayout::Landscape;
+    }
+    void printedBaselineRunsAcross() {
+        QFETCH(QPageLayout::Orientation, orientation);
+        const QString pdftoppm = QStandardPaths::findExecutable("pdftoppm");
+        if (pdftoppm.isEmpty())
+            QSKIP("pdftoppm (poppler-utils) is missing: the printed page cannot be rendered");
+        plotWindow(800, 600);
+        const QString pdf = folder->filePath("page.pdf");
+        {
+            const PrintingToPdf dialogs(pdf, QPageSize::A4, orientation, events);
+            choose("FilePrint");
+        }
+        QCOMPARE(shown, QStringList());
+        QProcess renderer;
+        renderer.start(pdftoppm,
+                       {"-r", "100", "-gray", "-singlefile", pdf, folder->filePath("page")});
+        QVERIFY(renderer.waitForFinished());
+        QCOMPARE(renderer.exitCode(), 0);
+        const QImage page(folder->filePath("page.pgm"));
+        QVERIFY(!page.isNull());
+
+        int longestDarkRow = 0;
+        for (int y = 0; y < page.height(); ++y) {
+            int dark = 0;
+            for (int x = 0; x < page.width(); ++x) dark += qGray(page.pixel(x, y)) < 128;
+            longestDarkRow = std::max(longestDarkRow, dark);
+        }
+        QVERIFY2(longestDarkRow > page.width() * 9 / 10,
+                 qPrintable(QString("the darkest row has %1 of %2 pixels dark")
+                                .arg(longestDarkRow)
+                                .arg(page.width())));
     }
 
     // The page setup outlives a cancelled print dialog and opens the next print; a
