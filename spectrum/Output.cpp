@@ -120,7 +120,15 @@ void printToPrinter(QPrinter& page, const QDateTime& moment) {
         MessageDialog::Show("The plot could not be printed: the printer could not be opened.");
         return;
     }
-    if (!drawPage(painter, moment) || page.printerState() == QPrinter::Error)
+    bool sent = false;
+    try {
+        sent = drawPage(painter, moment);
+    } catch (...) {
+        // Ending the painter would send the half-drawn page.
+        page.abort();
+        throw;
+    }
+    if (!sent || page.printerState() == QPrinter::Error)
         MessageDialog::Show("The plot could not be printed: the printer did not take the page.");
 }
 

@@ -305,7 +305,9 @@ private slots:
         QCOMPARE(window.StaticText1->text(), noConnection);
         QVERIFY(!window.PushButton2->isVisible());
         QCOMPARE(window.PushButton1->text(), QString("Close"));
-        QTRY_COMPARE(site.HangUps(), 1);
+        // A site without end learns that the program hung up; a body of a set size may
+        // already lie whole in the system's socket buffers when it does.
+        if (size < 0) QTRY_COMPARE(site.HangUps(), 1);
         VERIFY_GREW_LESS_THAN(grown, 8);
     }
 
