@@ -313,13 +313,15 @@ private slots:
         QVERIFY(activate(started.parameters));
         double Parameters::*const fields[] = {&Parameters::shift, &Parameters::coupling,
                                               &Parameters::frequency, &Parameters::scanWidth};
-        const double values[][4] = {{2.5, 6, 80, 9}, {3.5, 9, 60, 8}};
+        // Each value moves some bar by more than the pixel of rounding that the comparison
+        // allows, so that a typed value or a Return that went nowhere cannot pass.
+        const double values[][4] = {{2.5, 12, 80, 9}, {3.5, 9, 60, 8}};
         for (int round = 0; round < 10; ++round) {
             for (int field = 0; field < 4; ++field) {
                 const std::vector<int> before = abColumns(now, canvasWidth);
                 now.*fields[field] = values[round % 2][field];
                 const std::vector<int> expected = abColumns(now, canvasWidth);
-                QVERIFY(expected != before);
+                QVERIFY(!sameBars(std::set<int>(before.begin(), before.end()), expected));
 
                 clickAt(started.parameters, fieldCentres[field]);
                 xdotool({"key", "ctrl+a"});
