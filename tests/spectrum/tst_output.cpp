@@ -169,6 +169,21 @@ class TestOutput : public QObject {
         paints = 0;
     }
 
+    static void addOrientations() {
+        QTest::addColumn<QPageLayout::Orientation>("orientation");
+        QTest::newRow("portrait") << QPageLayout::Portrait;
+        QTest::newRow("landscape") << QPageLayout::Landscape;
+    }
+
+    // File > Print of an 800 x 600 plot on an A4 page to a PDF file; its path.
+    QString printedA4(QPageLayout::Orientation orientation) {
+        plotWindow(800, 600);
+        const QString pdf = folder->filePath("page.pdf");
+        const PrintingToPdf dialogs(pdf, QPageSize::A4, orientation, events);
+        choose("FilePrint");
+        return pdf;
+    }
+
 private slots:
     void initTestCase() {
         connect(framework::accessor<Window1>().Canvas1(), &framework::Canvas::Paint, &watch,
@@ -483,22 +498,13 @@ private slots:
 
     // On the printed page the caption "ppm" and the numbers stand apart, as the text boxes
     // read back from the PDF show.
-    void printedCaptionStandsClearOfTheNumbers_data() {
-        QTest::addColumn<QPageLayout::Orientation>("orientation");
-        QTest::newRow("portrait") << QPageLayout::Portrait;
-        QTest::newRow("landscape") << QPageLayout::Landscape;
-    }
+    void printedCaptionStandsClearOfTheNumbers_data() { addOrientations(); }
     void printedCaptionStandsClearOfTheNumbers() {
         QFETCH(QPageLayout::Orientation, orientation);
         const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
         if (pdftotext.isEmpty())
             QSKIP("pdftotext (poppler-utils) is missing: the PDF's text boxes cannot be read");
-        plotWindow(800, 600);
-        const QString pdf = folder->filePath("page.pdf");
-        {
-            const PrintingToPdf dialogs(pdf, QPageSize::A4, orientation, events);
-            choose("FilePrint");
-        }
+        const QString pdf = printedA4(orientation);
         QCOMPARE(shown, QStringList());
         QProcess reader;
         reader.start(pdftotext, {"-bbox", pdf, "-"});
@@ -526,22 +532,13 @@ private slots:
 
     // The printed page reads like the screen: its baseline, which the empty columns draw
     // as dots of the pen's size, runs across the whole page, as a rendering of the PDF shows.
-    void printedBaselineRunsAcross_data() {
-        QTest::addColumn<QPageLayout::Orientation>("orientation");
-        QTest::newRow("portrait") << QPageLayout::Portrait;
-        QTest::newRow("landscape") << QPageLayout::Landscape;
-    }
+    void printedBaselineRunsAcross_data() { addOrientations(); }
     void printedBaselineRunsAcross() {
         QFETCH(QPageLayout::Orientation, orientation);
         const QString pdftoppm = QStandardPaths::findExecutable("pdftoppm");
         if (pdftoppm.isEmpty())
             QSKIP("pdftoppm (poppler-utils) is missing: the printed page cannot be rendered");
-        plotWindow(800, 600);
-        const QString pdf = folder->filePath("page.pdf");
-        {
-            const PrintingToPdf dialogs(pdf, QPageSize::A4, orientation, events);
-            choose("FilePrint");
-        }
+        const QString pdf = printedA4(orientation);
         QCOMPARE(shown, QStringList());
         QProcess renderer;
         renderer.start(pdftoppm,
