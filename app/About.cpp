@@ -2,7 +2,7 @@
 
 #include "App.h"
 #include "WindowIntro.h"
-#include "spectrum/Module1.h"
+#include "plot/Module1.h"
 
 namespace Module1 {
 

@@ -4,8 +4,8 @@
 #include "Menu.h"
 #include "framework/FileTypes.h"
 #include "framework/MessageBox.h"
-#include "spectrum/Module1.h"
-#include "spectrum/Window1.h"
+#include "plot/Module1.h"
+#include "plot/Window1.h"
 
 App::App(int& argc, char** argv) : QApplication(argc, argv) {
     FileTypes::Register({"image/png", {"png"}});

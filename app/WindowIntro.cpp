@@ -5,7 +5,7 @@
 #include "framework/Controls.h"
 #include "framework/Labels.h"
 #include "parameters/WindowParameters.h"
-#include "spectrum/Window1.h"
+#include "plot/Window1.h"
 
 #include <QEvent>
 #include <QPainter>

@@ -1,9 +1,9 @@
 // A full repaint of the plot as the canvas does it (clearwin, then display) through the Qt
 // drawing surface into a picture of the screen's size.
-#include "StartUpSpectrum.h"
+#include "StartUpPlot.h"
 #include "framework/MessageDialog.h"
 #include "framework/QtGraphics.h"
-#include "spectrum/Module1.h"
+#include "plot/Module1.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -19,7 +19,7 @@ enum class System { AB, AAXX };
 
 // Arguments: width, height, line width s, pen factor pf.
 template <System system> void repaint(benchmark::State& state) {
-    SetStartUpSpectrum(state.range(0), state.range(1));
+    SetStartUpPlot(state.range(0), state.range(1));
     Module1::s = float(state.range(2));
     Module1::pf = state.range(3);
     system == System::AB ? Module1::AB() : Module1::AAXX();

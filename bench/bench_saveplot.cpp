@@ -1,12 +1,12 @@
 // File > Save Plot of an 800 x 600 plot window: the 1600 x 1200 picture drawn, encoded as
 // PNG and written to a file in a temporary folder, the save dialog answered at once.
-#include "StartUpSpectrum.h"
+#include "StartUpPlot.h"
 #include "app/App.h"
 #include "framework/Dialogs.h"
 #include "framework/MessageDialog.h"
-#include "spectrum/Module1.h"
-#include "spectrum/Output.h"
-#include "spectrum/Window1.h"
+#include "plot/Module1.h"
+#include "plot/Output.h"
+#include "plot/Window1.h"
 
 #include <QTemporaryDir>
 
@@ -27,7 +27,7 @@ template <System system> void savePlot(benchmark::State& state) {
         state.SkipWithError("the plot window did not take the size 800 x 600");
         return;
     }
-    SetStartUpSpectrum(window.Width(), window.Height());
+    SetStartUpPlot(window.Width(), window.Height());
     Module1::s = float(state.range(0));
     system == System::AB ? Module1::AB() : Module1::AAXX();
     const QTemporaryDir folder;

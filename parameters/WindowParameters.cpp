@@ -4,8 +4,8 @@
 #include "framework/Labels.h"
 #include "framework/QtText.h"
 #include "framework/Text.h"
-#include "spectrum/Module1.h"
-#include "spectrum/Window1.h"
+#include "plot/Module1.h"
+#include "plot/Window1.h"
 
 #include <QGuiApplication>
 #include <QScreen>

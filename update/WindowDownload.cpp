@@ -4,8 +4,8 @@
 #include "framework/Desktop.h"
 #include "framework/QtText.h"
 #include "framework/WholeFile.h"
-#include "spectrum/Module1.h"
-#include "spectrum/Window1.h"
+#include "plot/Module1.h"
+#include "plot/Window1.h"
 
 #include <QEventLoop>
 #include <QNetworkAccessManager>

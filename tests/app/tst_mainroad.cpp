@@ -7,8 +7,8 @@
 #include "app/WindowIntro.h"
 #include "framework/Text.h"
 #include "parameters/WindowParameters.h"
-#include "spectrum/Module1.h"
-#include "spectrum/Window1.h"
+#include "plot/Module1.h"
+#include "plot/Window1.h"
 
 #include <QPointer>
 

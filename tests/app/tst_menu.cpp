@@ -1,7 +1,7 @@
 #include "StartUp.h"
 #include "app/Menu.h"
 #include "app/WindowIntro.h"
-#include "spectrum/Window1.h"
+#include "plot/Window1.h"
 
 #include <QMenu>
 #include <QPointer>

@@ -5,8 +5,8 @@
 #include "app/WindowIntro.h"
 #include "framework/Application.h"
 #include "framework/FileTypes.h"
-#include "spectrum/Module1.h"
-#include "spectrum/Window1.h"
+#include "plot/Module1.h"
+#include "plot/Window1.h"
 
 #include <QtTest>
 

@@ -6,7 +6,7 @@
 #include "app/NMR.h"
 #include "app/WindowIntro.h"
 #include "parameters/WindowParameters.h"
-#include "spectrum/Window1.h"
+#include "plot/Window1.h"
 
 #include <QPointer>
 #include <QSignalSpy>

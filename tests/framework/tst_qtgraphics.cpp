@@ -1,10 +1,10 @@
 #include "framework/QtGraphics.h"
 
 #include "Pixels.h"
-#include "StartUpSpectrum.h"
+#include "StartUpPlot.h"
 #include "StrokingGraphics.h"
 #include "framework/MessageDialog.h"
-#include "spectrum/Module1.h"
+#include "plot/Module1.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -233,7 +233,7 @@ private slots:
         QFETCH(float, s);
         QFETCH(QSize, size);
         QFETCH(QImage::Format, format);
-        SetStartUpSpectrum(size.width(), size.height());
+        SetStartUpPlot(size.width(), size.height());
         Module1::s = s;
         Module1::pf = pf;
         system == '2' ? Module1::AB() : system == '3' ? Module1::ABB() : Module1::AAXX();

@@ -5,8 +5,8 @@
 #include "framework/MessageDialog.h"
 #include "framework/Text.h"
 #include "parameters/WindowParameters.h"
-#include "spectrum/Module1.h"
-#include "spectrum/Window1.h"
+#include "plot/Module1.h"
+#include "plot/Window1.h"
 
 #include <QPointer>
 #include <QScreen>

@@ -1,9 +1,9 @@
 #pragma once
 // The plot window shown for tests of what it draws and how it sizes itself.
 
-#include "StartUpSpectrum.h"
-#include "spectrum/Module1.h"
-#include "spectrum/Window1.h"
+#include "StartUpPlot.h"
+#include "plot/Module1.h"
+#include "plot/Window1.h"
 
 #include <QtTest>
 
@@ -25,7 +25,7 @@ inline Window1& plotWindow(int width, int height) {
     window.resize(width, height + menuBarHeight(window));
     if (!QTest::qWaitFor([&] { return window.Width() == width && window.Height() == height; }))
         qFatal("the plot window did not take its size");
-    SetStartUpSpectrum(width, height);
+    SetStartUpPlot(width, height);
     Module1::AB();
     QTest::qWait(20);
     return window;

@@ -7,8 +7,8 @@
 #include "Windows.h"
 #include "app/Menu.h"
 #include "framework/Desktop.h"
-#include "spectrum/Module1.h"
-#include "spectrum/Window1.h"
+#include "plot/Module1.h"
+#include "plot/Window1.h"
 #include "update/WindowDownload.h"
 
 #include <QAction>

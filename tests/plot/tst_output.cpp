@@ -1,4 +1,4 @@
-#include "spectrum/Output.h"
+#include "plot/Output.h"
 
 #include "FileSizeLimit.h"
 #include "Pixels.h"
@@ -11,8 +11,8 @@
 #include "framework/Dialogs.h"
 #include "framework/MessageDialog.h"
 #include "framework/QtGraphics.h"
-#include "spectrum/Module1.h"
-#include "spectrum/Window1.h"
+#include "plot/Module1.h"
+#include "plot/Window1.h"
 
 #include <QAction>
 #include <QDir>

@@ -1,8 +1,8 @@
 #include "RecordingGraphics.h"
 #include "Replacing.h"
-#include "StartUpSpectrum.h"
+#include "StartUpPlot.h"
 #include "framework/MessageDialog.h"
-#include "spectrum/Module1.h"
+#include "plot/Module1.h"
 
 #include <QtTest>
 
@@ -56,7 +56,7 @@ class TestDisplay : public QObject {
 
 private slots:
     void init() {
-        SetStartUpSpectrum(800, 600);
+        SetStartUpPlot(800, 600);
         setLines({});
         messages.clear();
     }

@@ -1,4 +1,4 @@
-#include "spectrum/Window1.h"
+#include "plot/Window1.h"
 
 #include "Pixels.h"
 #include "PlotWindow.h"
@@ -6,7 +6,7 @@
 #include "StartUp.h"
 #include "TestMain.h"
 #include "framework/MessageDialog.h"
-#include "spectrum/Module1.h"
+#include "plot/Module1.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -16,7 +16,7 @@ namespace {
 
 // The shared state as the program has it after start-up, with the AB lines computed.
 void startUpValues() {
-    SetStartUpSpectrum(framework::accessor<Window1>().Width(),
+    SetStartUpPlot(framework::accessor<Window1>().Width(),
                        framework::accessor<Window1>().Height());
     Module1::AB();
 }

@@ -1,4 +1,4 @@
-#include "spectrum/Module1.h"
+#include "plot/Module1.h"
 
 #include <QtTest>
 
