@@ -40,7 +40,7 @@ void Canvas::showLater(std::vector<std::string> texts) {
         this,
         [this, texts = std::move(texts)] {
             const QPointer<Canvas> self(this);
-            for (const std::string& text : texts) MessageDialog::Show(text);
+            MessageDialog::Show(texts);
             if (self) boxWaiting = false;
         },
         Qt::QueuedConnection);

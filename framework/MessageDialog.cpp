@@ -30,6 +30,10 @@ void Show(const std::string& text) {
     Handler(text);
 }
 
+void Show(const std::vector<std::string>& texts) {
+    for (const std::string& text : texts) Show(text);
+}
+
 void SetHandler(std::function<void(const std::string&)> newHandler) {
     installed() = std::move(newHandler);
 }

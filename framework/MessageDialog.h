@@ -12,6 +12,8 @@ namespace MessageDialog {
 // Shows the text to the user through Handler. While a Hold is alive, the text is only
 // noted there.
 void Show(const std::string& text);
+// Shows each text in turn, as held by a Hold.
+void Show(const std::vector<std::string>& texts);
 
 // Where Show sends a text. Its real path is the handler the program installs at start-up
 // (its message box); without one, nothing. A test replaces it while a Replacement lives.

@@ -88,9 +88,12 @@ bool drawPage(QPainter& painter, const QDateTime& moment) {
     QtGraphics g(painter, device.width(), device.height());
     // The stamp's top at the printable area's top: a baseline there would put the whole
     // stamp into the margin, which a printer may not print.
-    drawOutput(g, pageScale(device.width(), device.height()), stampText(moment),
-               [&g] { return g.Ascent(); });
-    return painter.end();
+    const std::vector<std::string> reports =
+        drawOutput(g, pageScale(device.width(), device.height()), stampText(moment),
+                   [&g] { return g.Ascent(); });
+    const bool sent = painter.end();
+    MessageDialog::Show(reports);
+    return sent;
 }
 
 // A PDF file is drawn in memory and then written whole: Qt's own PDF output neither
@@ -142,8 +145,9 @@ OutputScale pictureScale(int windowWidth, int windowHeight) {
     return scaleFor(2 * std::int64_t(windowWidth), 2 * std::int64_t(windowHeight), 2, 4);
 }
 
-void drawOutput(Graphics& g, const OutputScale& scale, const std::string& stamp,
-                const StampBaseline& baseline) {
+std::vector<std::string> drawOutput(Graphics& g, const OutputScale& scale, const std::string& stamp,
+                                    const StampBaseline& baseline) {
+    const MessageDialog::Hold held;
     const ScreenValues screen;
     canvaswidth = scale.canvaswidth;
     canvasheight = scale.canvasheight;
@@ -151,6 +155,7 @@ void drawOutput(Graphics& g, const OutputScale& scale, const std::string& stamp,
     g.SetFontSize(single(Round(Min(double(canvaswidth), double(canvasheight)) / 40)));
     display(g);
     g.DrawText(stamp, 0, baseline());
+    return held.Texts();
 }
 
 std::string stampText(const QDateTime& moment) {
@@ -200,12 +205,14 @@ void saveplot() {
         }
         // A new picture's memory holds whatever was there before.
         picture.fill(Qt::white);
+        std::vector<std::string> reports;
         {
             QPainter painter(&picture);
             QtGraphics g(painter, width, height);
-            drawOutput(g, pictureScale(window.Width(), window.Height()), stampText(moment),
-                       [&g] { return double(g.FontSize()); });
+            reports = drawOutput(g, pictureScale(window.Width(), window.Height()),
+                                 stampText(moment), [&g] { return double(g.FontSize()); });
         }
+        MessageDialog::Show(reports);
         const QString path = framework::SaveFileDialog("image/png", "NMR.png");
         if (path.isEmpty()) return;
         QBuffer png;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 class Graphics;
 
@@ -36,8 +37,11 @@ using StampBaseline = std::function<double()>;
 // Draws the plot on g with scale's values in place and a font of one fortieth of the
 // smaller side, then the stamp at the left edge. Afterwards the screen's values are back
 // (also when the drawing fails) and pf is 1; redrawing the plot window is the caller's.
-void drawOutput(Graphics& g, const OutputScale& scale, const std::string& stamp,
-                const StampBaseline& baseline);
+// What the drawing reports is returned, not shown: a box's event loop would let the plot
+// window resize or repaint while the page's values stand in place of the screen's.
+[[nodiscard]] std::vector<std::string> drawOutput(Graphics& g, const OutputScale& scale,
+                                                  const std::string& stamp,
+                                                  const StampBaseline& baseline);
 
 // The moment in the locale's short date and short time, then one blank.
 std::string stampText(const QDateTime& moment);

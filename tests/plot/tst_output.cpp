@@ -21,6 +21,7 @@
 #include <QImageReader>
 #include <QPageLayout>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -37,6 +38,7 @@ namespace {
 
 const QDateTime started(QDate(2024, 3, 5), QTime(14, 7));
 const QDateTime later(QDate(2025, 11, 28), QTime(9, 52));
+const std::string warning = "Not all peaks fit on the screen. INCREASE WIDTH!";
 
 using Values = std::array<std::int64_t, 3>;
 // canvaswidth, canvasheight and pf as they stand.
@@ -132,6 +134,32 @@ private:
     bool mounted = false;
 };
 
+// The first page of a PDF file as pdftoppm renders it in grey at 100 dots per inch, into
+// the file's folder; a null image when it could not be rendered.
+QImage renderedPage(const QString& pdf) {
+    const QString pdftoppm = QStandardPaths::findExecutable("pdftoppm");
+    const QString stem = QFileInfo(pdf).dir().filePath(QFileInfo(pdf).completeBaseName());
+    QProcess renderer;
+    renderer.start(pdftoppm, {"-r", "100", "-gray", "-singlefile", pdf, stem});
+    if (!renderer.waitForFinished() || renderer.exitCode() != 0) return {};
+    return QImage(stem + ".pgm");
+}
+
+// The page File > Print should make without margins at 300 dots per inch: the plot drawn
+// with scale's values and the stamp of the moment, written to a PDF file.
+bool writeExpectedPage(const QString& path, QPageSize::PageSizeId size,
+                       QPageLayout::Orientation orientation, const Module1::OutputScale& scale,
+                       const QDateTime& moment) {
+    QPdfWriter pdf(path);
+    pdf.setPageLayout(QPageLayout(QPageSize(size), orientation, QMarginsF()));
+    pdf.setResolution(300);
+    QPainter painter(&pdf);
+    QtGraphics g(painter, pdf.width(), pdf.height());
+    static_cast<void>(
+        Module1::drawOutput(g, scale, Module1::stampText(moment), [&g] { return g.Ascent(); }));
+    return painter.end();
+}
+
 enum class WriteFailure { missingFolder, fullDisk, sizeLimit };
 
 // The picture the save command draws, with every bar stroked by the pen.
@@ -140,13 +168,25 @@ QImage strokedPicture(QSize window, const QDateTime& moment) {
     picture.fill(Qt::white);
     QPainter painter(&picture);
     StrokingGraphics g(painter, picture.width(), picture.height());
-    Module1::drawOutput(g, Module1::pictureScale(window.width(), window.height()),
-                        Module1::stampText(moment), [&g] { return double(g.FontSize()); });
+    static_cast<void>(Module1::drawOutput(g, Module1::pictureScale(window.width(), window.height()),
+                                          Module1::stampText(moment),
+                                          [&g] { return double(g.FontSize()); }));
     painter.end();
     return picture;
 }
 
 } // namespace
+
+namespace QTest {
+template <> char* toString(const Values& values) {
+    return qstrdup(QString("%1 x %2, pf %3")
+                       .arg(values[0])
+                       .arg(values[1])
+                       .arg(values[2])
+                       .toUtf8()
+                       .constData());
+}
+} // namespace QTest
 
 Q_DECLARE_METATYPE(WriteFailure)
 
@@ -232,9 +272,12 @@ private slots:
         QTest::addColumn<qint64>("pf");
         QTest::addColumn<float>("fontSize");
         QTest::addColumn<double>("baseline");
-        QTest::newRow("portrait page") << 2550LL << 1650LL << 3LL << 41.0f << 1526.25;
-        QTest::newRow("landscape page") << 3300LL << 2550LL << 5LL << 64.0f << 2358.75;
-        QTest::newRow("picture") << 1600LL << 1200LL << 4LL << 30.0f << 1110.0;
+        QTest::addColumn<bool>("lineBeyondEdge");
+        QTest::newRow("portrait page") << 2550LL << 1650LL << 3LL << 41.0f << 1526.25 << false;
+        QTest::newRow("landscape page") << 3300LL << 2550LL << 5LL << 64.0f << 2358.75 << false;
+        QTest::newRow("picture") << 1600LL << 1200LL << 4LL << 30.0f << 1110.0 << false;
+        QTest::newRow("picture, a line beyond its edge")
+            << 1600LL << 1200LL << 4LL << 30.0f << 1110.0 << true;
     }
     void drawOutput() {
         QFETCH(qint64, width);
@@ -242,11 +285,17 @@ private slots:
         QFETCH(qint64, pf);
         QFETCH(float, fontSize);
         QFETCH(double, baseline);
+        QFETCH(bool, lineBeyondEdge);
         plotWindow(800, 600);
+        if (lineBeyondEdge) {
+            Module1::N = 5;
+            Module1::x[5] = 1e6f;
+            Module1::y[5] = 1.0f;
+        }
         RecordingGraphics g{double(width), double(height)};
         float fontWhenAsked = 0;
         std::size_t linesWhenAsked = 0;
-        Module1::drawOutput(g, {width, height, pf}, "stamp ", [&] {
+        const auto reports = Module1::drawOutput(g, {width, height, pf}, "stamp ", [&] {
             fontWhenAsked = g.fontSize;
             linesWhenAsked = g.lines.size();
             return 12.5;
@@ -265,6 +314,9 @@ private slots:
         QVERIFY(g.rectangles.empty());
 
         QCOMPARE(drawingValues(), (Values{800, 600, 1}));
+        // The warning is the caller's to show, once the screen's values are back.
+        QCOMPARE(shown, QStringList());
+        QVERIFY(reports == (lineBeyondEdge ? std::vector{warning} : std::vector<std::string>{}));
     }
 
     void savePlot_data() {
@@ -442,9 +494,9 @@ private slots:
         plotWindow(800, 600);
     }
 
-    // A real page, printed to a PDF file, at 300 dots per inch. A line far off the page
-    // makes the drawing report, and the report shows the values in force while the page is
-    // drawn.
+    // A real page, printed to a PDF file, at 300 dots per inch, drawn with the page's values.
+    // A line far off the page makes the drawing warn: once, after the page, with the
+    // screen's values back.
     void print_data() {
         QTest::addColumn<QPageSize::PageSizeId>("size");
         QTest::addColumn<QPageLayout::Orientation>("orientation");
@@ -477,23 +529,31 @@ private slots:
         });
         const PrintingToPdf dialogs(pdf, size, orientation, events);
         QList<Values> inForce;
-        const auto note =
-            MessageDialog::Handler.Replace([&](const std::string&) { inForce << drawingValues(); });
+        const auto note = MessageDialog::Handler.Replace([&](const std::string& text) {
+            events << QString::fromStdString(text);
+            inForce << drawingValues();
+        });
         countPaints();
 
         choose("FilePrint");
 
         QCOMPARE(clockReads, QStringList{""});
-        QCOMPARE(events, (QStringList{"page setup", "print"}));
-        QCOMPARE(inForce, (QList<Values>{{width, height, pf}}));
+        QCOMPARE(events, (QStringList{"page setup", "print", QString::fromStdString(warning)}));
+        QCOMPARE(inForce, (QList<Values>{{800, 600, 1}}));
+        QCOMPARE(drawingValues(), (Values{800, 600, 1}));
         QFile file(pdf);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY(file.read(5) == "%PDF-");
-        QVERIFY(file.size() > 1000);
-        QCOMPARE(drawingValues(), (Values{800, 600, 1}));
-        // The redraw asked for afterwards draws with the screen's values.
+        if (QStandardPaths::findExecutable("pdftoppm").isEmpty())
+            QSKIP("pdftoppm (poppler-utils) is missing: the printed page cannot be rendered");
+        const QString expected = folder->filePath("expected.pdf");
+        QVERIFY(writeExpectedPage(expected, size, orientation, {width, height, pf}, started));
+        const QImage page = renderedPage(pdf);
+        QVERIFY(!page.isNull());
+        const QString difference = firstDifference(page, renderedPage(expected));
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
+        // The redraw asked for afterwards warns too, being drawn after the page.
         QTRY_COMPARE(inForce.size(), 2);
-        QCOMPARE(inForce.back(), (Values{800, 600, 1}));
     }
 
     // On the printed page the caption "ppm" and the numbers stand apart, as the text boxes
@@ -535,17 +595,11 @@ private slots:
     void printedBaselineRunsAcross_data() { addOrientations(); }
     void printedBaselineRunsAcross() {
         QFETCH(QPageLayout::Orientation, orientation);
-        const QString pdftoppm = QStandardPaths::findExecutable("pdftoppm");
-        if (pdftoppm.isEmpty())
+        if (QStandardPaths::findExecutable("pdftoppm").isEmpty())
             QSKIP("pdftoppm (poppler-utils) is missing: the printed page cannot be rendered");
         const QString pdf = printedA4(orientation);
         QCOMPARE(shown, QStringList());
-        QProcess renderer;
-        renderer.start(pdftoppm,
-                       {"-r", "100", "-gray", "-singlefile", pdf, folder->filePath("page")});
-        QVERIFY(renderer.waitForFinished());
-        QCOMPARE(renderer.exitCode(), 0);
-        const QImage page(folder->filePath("page.pgm"));
+        const QImage page = renderedPage(pdf);
         QVERIFY(!page.isNull());
 
         int longestDarkRow = 0;
@@ -558,6 +612,73 @@ private slots:
                  qPrintable(QString("the darkest row has %1 of %2 pixels dark")
                                 .arg(longestDarkRow)
                                 .arg(page.width())));
+    }
+
+    // A window manager lets the user resize the plot window while the warning of a page or
+    // picture is up. That changes nothing on the page or picture, and the plot window then
+    // draws for its new size.
+    void resizeDuringTheWarning_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QSize>("resized");
+        for (const char* command : {"FileSavePlot", "FilePrint"}) {
+            // Wider than the picture at twice the old size and than the page's 2479 pixels.
+            QTest::addRow("%s, widened", command) << command << QSize(3000, 700);
+            QTest::addRow("%s, narrowed", command) << command << QSize(500, 400);
+        }
+    }
+    void resizeDuringTheWarning() {
+        QFETCH(QString, command);
+        QFETCH(QSize, resized);
+        const bool printing = command == "FilePrint";
+        if (printing && QStandardPaths::findExecutable("pdftoppm").isEmpty())
+            QSKIP("pdftoppm (poppler-utils) is missing: the printed page cannot be rendered");
+        Window1& window = plotWindow(800, 600);
+        // The lines then lie beyond the left edge of the screen, page and picture.
+        Module1::SPECWIDTH = 1;
+        const auto clock = framework::Now.Replace([] { return started; });
+        // The picture or the page rendered, as written to a file of that name.
+        const auto output = [&](const QString& name) {
+            const QString path = folder->filePath(name + (printing ? ".pdf" : ".png"));
+            const auto saveDialog = framework::ShowSaveFileDialog.Replace(
+                [&](const QString&, const QString&) { return path; });
+            const PrintingToPdf printDialogs(path, QPageSize::A4, QPageLayout::Portrait, events);
+            choose(qPrintable(command));
+            return printing ? renderedPage(path) : QImage(path, "PNG");
+        };
+        const QImage unresized = output("unresized");
+        QVERIFY(!unresized.isNull());
+        QCOMPARE(shown, QStringList{QString::fromStdString(warning)});
+        QTest::qWait(50);
+
+        QStringList warned;
+        QList<Values> inForce;
+        QImage drawn;
+        {
+            int depth = 0;
+            const auto resizing = MessageDialog::Handler.Replace([&](const std::string& text) {
+                // The plot window, drawn for its new size while the box is up, warns too.
+                if (depth > 0) return;
+                ++depth;
+                warned << QString::fromStdString(text);
+                inForce << drawingValues();
+                window.resize(resized.width(), resized.height() + menuBarHeight(window));
+                if (!QTest::qWaitFor([&] { return window.Width() == resized.width(); }))
+                    warned << "the window kept its size";
+                QTest::qWait(20);
+                --depth;
+            });
+            drawn = output("resized");
+        }
+
+        const QString difference = firstDifference(drawn, unresized);
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
+        QCOMPARE(window.Width(), resized.width());
+        QCOMPARE(drawingValues(), (Values{window.Width(), window.Height(), 1}));
+        QCOMPARE(warned, QStringList{QString::fromStdString(warning)});
+        // The box opened only once the screen's values were back.
+        QCOMPARE(inForce, (QList<Values>{{800, 600, 1}}));
+        plotWindow(800, 600);
+        QTest::qWait(50);
     }
 
     // The page setup outlives a cancelled print dialog and opens the next print; a
