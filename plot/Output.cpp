@@ -127,8 +127,8 @@ void printToPrinter(QPrinter& page, const QDateTime& moment) {
     try {
         sent = drawPage(painter, moment);
     } catch (...) {
-        // Ending the painter would send the half-drawn page.
-        page.abort();
+        // Ending the painter would send the half-drawn page; one already ended was sent.
+        if (painter.isActive()) page.abort();
         throw;
     }
     if (!sent || page.printerState() == QPrinter::Error)

@@ -25,6 +25,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -544,6 +545,7 @@ private slots:
         QFile file(pdf);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY(file.read(5) == "%PDF-");
+        QVERIFY(file.size() > 1000);
         if (QStandardPaths::findExecutable("pdftoppm").isEmpty())
             QSKIP("pdftoppm (poppler-utils) is missing: the printed page cannot be rendered");
         const QString expected = folder->filePath("expected.pdf");
@@ -552,8 +554,9 @@ private slots:
         QVERIFY(!page.isNull());
         const QString difference = firstDifference(page, renderedPage(expected));
         QVERIFY2(difference.isEmpty(), qPrintable(difference));
-        // The redraw asked for afterwards warns too, being drawn after the page.
+        // The redraw asked for afterwards warns too, with the screen's values.
         QTRY_COMPARE(inForce.size(), 2);
+        QCOMPARE(inForce.back(), (Values{800, 600, 1}));
     }
 
     // On the printed page the caption "ppm" and the numbers stand apart, as the text boxes
@@ -633,6 +636,12 @@ private slots:
         if (printing && QStandardPaths::findExecutable("pdftoppm").isEmpty())
             QSKIP("pdftoppm (poppler-utils) is missing: the printed page cannot be rendered");
         Window1& window = plotWindow(800, 600);
+        // Whatever the outcome, the next test finds the plot window as it was, and the
+        // warnings of its redraws have come.
+        const auto restore = qScopeGuard([] {
+            plotWindow(800, 600);
+            QTest::qWait(50);
+        });
         // The lines then lie beyond the left edge of the screen, page and picture.
         Module1::SPECWIDTH = 1;
         const auto clock = framework::Now.Replace([] { return started; });
@@ -677,8 +686,6 @@ private slots:
         QCOMPARE(warned, QStringList{QString::fromStdString(warning)});
         // The box opened only once the screen's values were back.
         QCOMPARE(inForce, (QList<Values>{{800, 600, 1}}));
-        plotWindow(800, 600);
-        QTest::qWait(50);
     }
 
     // The page setup outlives a cancelled print dialog and opens the next print; a
