@@ -2,6 +2,7 @@
 
 #include "App.h"
 #include "WindowIntro.h"
+#include "framework/Labels.h"
 #include "plot/Module1.h"
 
 namespace Module1 {
@@ -25,10 +26,12 @@ void about() {
 
     auto& intro = framework::accessor<WindowIntro>();
     intro.Label2->setText(QString::fromStdString(description));
+    framework::FitText({intro.Label2});
     // The dark-mode line is never added: this platform reports no dark mode.
     const std::string label = std::string(App::Copyright) + CR + "Version " + version +
                               "  (64 bit) HiDPI." + CR + CR + ".";
     intro.Label3->setText(QString::fromStdString(label));
+    framework::FitText({intro.Label3});
     intro.ShowInFront();
 }
 

@@ -14,6 +14,7 @@
 
 WindowIntro::WindowIntro() {
     SetFixedCentred("Corvane", 450, 400);
+    KeepLightGround();
     // Event_Opening then sets the left edge from the plot window.
 
     Label2 = framework::MakeLabel(this, "Label2", {14, 91, 418, 230});
@@ -25,6 +26,7 @@ WindowIntro::WindowIntro() {
     framework::SetBold(Label1);
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label1->setWordWrap(true);
+    framework::FitText({Label1});
 
     Label3 = framework::MakeLabel(this, "Label3", {0, 359, 450, 38});
     framework::SetPointSize(Label3, 12);

@@ -1,5 +1,7 @@
 #include "Controls.h"
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace framework {
@@ -39,6 +41,19 @@ QLineEdit* MakeField(QWidget* window, const char* name, QRect geometry) {
     setColor(field, QPalette::Text, 0x000000);
     field->setMaxLength(std::numeric_limits<int>::max());
     return field;
+}
+
+bool Readable(QColor text, QColor ground) {
+    // The relative luminance and contrast ratio of the web's accessibility guidelines.
+    const auto luminance = [](QColor colour) {
+        const auto linear = [](double c) {
+            return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
+               0.0722 * linear(colour.blueF());
+    };
+    const double a = luminance(text), b = luminance(ground);
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05) >= 4.5;
 }
 
 void SetBold(QWidget* control) {

@@ -1,6 +1,5 @@
 #pragma once
-// Controls named and placed as a window's layout gives them. Their colours are set, not
-// taken from the desktop, so that a dark desktop theme leaves the program readable.
+// Controls named and placed as a window's layout gives them, in the colours it gives them.
 
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +12,9 @@ QLabel* MakeLabel(QWidget* window, const char* name, QRect geometry, QRgb color 
 QPushButton* MakeButton(QWidget* window, const char* name, QRect geometry, const QString& caption);
 // A white field with black text that takes text of any length.
 QLineEdit* MakeField(QWidget* window, const char* name, QRect geometry);
+
+// Whether text of that colour reads on that ground: a contrast of at least 4.5:1.
+bool Readable(QColor text, QColor ground);
 
 void SetBold(QWidget* control);
 void SetPointSize(QWidget* control, int points);

@@ -1,5 +1,8 @@
 #include "Window.h"
 
+#include "Controls.h"
+
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -24,11 +27,15 @@ bool isReturn(const QKeyEvent& key) {
     return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
 }
 
+// Return and Enter belong to the window's default button. Some desktops' themes (GNOME's
+// and its kin) let them press the focused button instead, before the window sees them: a
+// press on a button of ours goes to its window. Space still presses the focused button.
+//
 // On X a held key repeats as releases and presses that come in pairs at one moment. Qt
 // marks such a press as a repeat only if it has already arrived when the release is
 // handled; a busy program may handle the release first, and the repeat then passes for a
 // new stroke. The moment they share still tells it, once the press is there.
-class ReturnReleases : public QObject {
+class ReturnKeys : public QObject {
 public:
     using QObject::QObject;
 
@@ -40,6 +47,12 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress && isReturn(static_cast<QKeyEvent&>(*event)))
+            if (auto* button = qobject_cast<QAbstractButton*>(watched))
+                if (auto* window = qobject_cast<Window*>(button->window())) {
+                    QCoreApplication::sendEvent(window, event);
+                    return true;
+                }
         if (event->type() == QEvent::KeyRelease) {
             const auto& release = static_cast<const QKeyEvent&>(*event);
             if (isReturn(release)) {
@@ -55,11 +68,11 @@ private:
     int key = 0;
 };
 
-// One watcher for the application, which sees every release, also one a control keeps.
-ReturnReleases& returnReleases() {
-    static QPointer<ReturnReleases> watcher;
+// One watcher for the application, which sees every key, also one a control keeps.
+ReturnKeys& returnKeys() {
+    static QPointer<ReturnKeys> watcher;
     if (!watcher) {
-        watcher = new ReturnReleases(QCoreApplication::instance());
+        watcher = new ReturnKeys(QCoreApplication::instance());
         QCoreApplication::instance()->installEventFilter(watcher);
     }
     return *watcher;
@@ -88,7 +101,7 @@ void DeleteWindows() {
 Window::Window(QWidget* parent) : QWidget(parent, Qt::Window) {
     setAttribute(Qt::WA_DeleteOnClose);
     // Watching from the first window on, before any key reaches one.
-    returnReleases();
+    returnKeys();
 }
 
 void Window::SetFixedCentred(const QString& title, int width, int height) {
@@ -105,16 +118,32 @@ void Window::PlaceInCorner() {
         move(screen->availableGeometry().topLeft());
 }
 
-int Window::OuterWidth() const {
+void Window::KeepLightGround() {
+    keepsLightGround = true;
+    if (!Readable(Qt::black, QGuiApplication::palette().color(QPalette::Window)))
+        // The light grey of Qt's own light scheme.
+        setPalette(QPalette(QColor(0xEF, 0xEF, 0xEF)));
+    else if (testAttribute(Qt::WA_SetPalette))
+        setPalette(QPalette());
+}
+
+QMargins Window::FrameMargins() const {
     // Position and size say nothing of the frame before the window is framed.
-    const auto sideBorders = [](const QWidget* window) {
-        return window->frameGeometry().width() - window->width();
+    const auto margins = [](const QWidget* window) {
+        const QRect frame = window->frameGeometry(), inside = window->geometry();
+        return QMargins(inside.left() - frame.left(), inside.top() - frame.top(),
+                        frame.right() - inside.right(), frame.bottom() - inside.bottom());
     };
-    if (const int own = sideBorders(this); own > 0) return width() + own;
+    if (const QMargins own = margins(this); !own.isNull()) return own;
     for (QWidget* other : QApplication::topLevelWidgets())
-        if (qobject_cast<Window*>(other) && other->isVisible() && sideBorders(other) > 0)
-            return width() + sideBorders(other);
-    return width();
+        if (qobject_cast<Window*>(other) && other->isVisible() && !margins(other).isNull())
+            return margins(other);
+    return {};
+}
+
+int Window::OuterWidth() const {
+    const QMargins frame = FrameMargins();
+    return width() + frame.left() + frame.right();
 }
 
 void Window::ShowInFront() {
@@ -138,6 +167,8 @@ void Window::closeEvent(QCloseEvent* event) {
 
 void Window::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
+    // A new scheme reaches the window as a new palette.
+    if (event->type() == QEvent::PaletteChange && keepsLightGround) KeepLightGround();
     if (event->type() != QEvent::ActivationChange) return;
     if (isActiveWindow())
         Event_Activated();
@@ -152,7 +183,7 @@ void Window::resizeEvent(QResizeEvent* event) {
 
 void Window::keyPressEvent(QKeyEvent* event) {
     if (isReturn(*event)) {
-        if (returnReleases().Repeats(*event)) return;
+        if (returnKeys().Repeats(*event)) return;
         for (QPushButton* button : findChildren<QPushButton*>()) {
             if (button->isDefault() && button->isVisible() && button->isEnabled()) {
                 button->click();

@@ -2,6 +2,7 @@
 // A top-level window with the events the program's windows handle, and the accessor
 // that keeps at most one open window per class.
 
+#include <QMargins>
 #include <QWidget>
 
 #include <typeindex>
@@ -16,10 +17,11 @@ public:
     // Shows the window, also when it is open behind others, and gives it the focus.
     void ShowInFront();
 
-    // The width the window takes on the desktop, its window-manager frame included. Until
-    // the window manager has framed this window (it does so only after the window is
-    // shown), the frame of another framed window of the program stands in for its own: one
-    // desktop gives its windows the same side borders.
+    // The window manager's frame around the window. Until the window manager has framed
+    // this window (it does so only after the window is shown), the frame of another framed
+    // window of the program stands in for its own: one desktop frames its windows alike.
+    QMargins FrameMargins() const;
+    // The width the window takes on the desktop, its frame included.
     int OuterWidth() const;
 
 protected:
@@ -30,6 +32,10 @@ protected:
     // before the window is first shown, the position is the program's own, which window
     // managers keep, instead of one they choose later, after the program has read it.
     void PlaceInCorner();
+    // For a window whose texts the layout colours black, as for a light desktop: under a
+    // colour scheme too dark for them the window takes a light palette of its own, and
+    // gives it up when the scheme turns light again.
+    void KeepLightGround();
 
     virtual void Event_Opening() {}
     virtual void Event_Closing() {}
@@ -41,14 +47,17 @@ protected:
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     // Return or Enter presses the window's default button (QPushButton::isDefault), from
-    // whichever control has the focus, as dialogs do; Escape closes nothing. A key that is
-    // held down repeats, and its repeats press nothing: the button is pressed once per
-    // stroke, and a field clicked into while the key is still down keeps the focus.
+    // whichever control has the focus, a button too, on every desktop, as dialogs do;
+    // Escape closes nothing. A key that is held down repeats, and its repeats press
+    // nothing: the button is pressed once per stroke, and a field clicked into while the
+    // key is still down keeps the focus.
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     template <class W> friend W& accessor();
     void open(bool visible);
+
+    bool keepsLightGround = false;
 };
 
 // Deletes every window of the program without raising its events: the last step before

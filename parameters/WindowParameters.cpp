@@ -81,6 +81,7 @@ const WindowParameters::SpinSystem WindowParameters::spinSystems[3] = {
 WindowParameters::WindowParameters() {
     setWindowTitle("Parameters");
     setFixedSize(480, 380);
+    KeepLightGround();
     // Level with the plot window; Event_Opening moves it beside it.
     PlaceInCorner();
 
@@ -161,6 +162,7 @@ WindowParameters::WindowParameters() {
                         "excited state due to the Heisenberg uncertainty principle.",
                         Regular, left, Multiline, Yes);
 
+    framework::FitText({Label1, Label3, Label5, Label9, Label10, Label20});
     framework::FitText({Label2, Label4, Label6, Label8, Label16});
     framework::FitText({Label11});
     framework::FitText({Label12, Label13, Label14});

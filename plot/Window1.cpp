@@ -5,9 +5,12 @@
 #include "app/About.h"
 #include "app/Menu.h"
 #include "framework/Application.h"
+#include "framework/Controls.h"
 #include "update/WindowDownload.h"
 
 #include <QAction>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QVBoxLayout>
 
 namespace {
@@ -17,9 +20,7 @@ constexpr int largestSide = 32000;
 
 Window1::Window1() : canvas(new framework::Canvas(this)) {
     setWindowTitle("NMR");
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    setPalette(white);
+    PaintGround();
     setAutoFillBackground(true);
 
     // The menu bar sits above the canvas; the layout gives the canvas the rest of the
@@ -111,6 +112,54 @@ bool Window1::_FileAbout_Action() {
 
 void Window1::Event_Closing() {
     Quit(0);
+}
+
+void Window1::setVisible(bool visible) {
+    // On a screen too small for the window it starts inside the screen's free area, with a
+    // smaller canvas; its corner is already the area's. Sized before the window exists on
+    // the screen, so that the corner stays the frame's, by another window's frame; once
+    // its own frame is known, by that.
+    if (visible && !isVisible()) {
+        FitScreen();
+        fitToOwnFrame = true;
+    }
+    framework::Window::setVisible(visible);
+}
+
+void Window1::moveEvent(QMoveEvent* event) {
+    framework::Window::moveEvent(event);
+    // A window manager moves the window into its frame once it has made one.
+    if (fitToOwnFrame && frameGeometry() != geometry()) {
+        fitToOwnFrame = false;
+        FitScreen();
+    }
+}
+
+void Window1::FitScreen() {
+    const QScreen* shown = screen();
+    if (!shown) return;
+    const QSize room = shown->availableGeometry().size().shrunkBy(FrameMargins());
+    if (const QSize fitted = size().boundedTo(room); fitted != size()) resize(fitted);
+}
+
+void Window1::PaintGround() {
+    // White like the plot, which the menu bar shows too, unless the scheme's menu text would
+    // not read on white: then window and menu bar keep the scheme's own colours.
+    const QPalette scheme = QGuiApplication::palette();
+    if (framework::Readable(scheme.color(QPalette::ButtonText), Qt::white) &&
+        framework::Readable(scheme.color(QPalette::WindowText), Qt::white)) {
+        QPalette white;
+        white.setColor(QPalette::Window, Qt::white);
+        setPalette(white);
+    } else {
+        setPalette(QPalette());
+    }
+}
+
+void Window1::changeEvent(QEvent* event) {
+    framework::Window::changeEvent(event);
+    // Also when the desktop changes its scheme, which reaches the window as a new palette.
+    if (event->type() == QEvent::PaletteChange) PaintGround();
 }
 
 void Window1::Event_Resized() {

@@ -3,7 +3,7 @@
 
 corvane_packages=(g++ cmake ninja-build qt6-base-dev qt6-qpa-plugins libgl-dev
                   libbenchmark-dev xvfb xauth xdotool x11-apps x11-utils openbox fonts-dejavu-core
-                  locales poppler-utils)
+                  fonts-noto-core fonts-cantarell locales poppler-utils)
 
 corvane_setup() {
     local sudo=()

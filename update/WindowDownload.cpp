@@ -2,6 +2,7 @@
 
 #include "framework/Controls.h"
 #include "framework/Desktop.h"
+#include "framework/Labels.h"
 #include "framework/QtText.h"
 #include "framework/WholeFile.h"
 #include "plot/Module1.h"
@@ -187,6 +188,7 @@ std::string versionMessage(Versions versions, const std::string& online) {
 
 WindowDownload::WindowDownload() {
     SetFixedCentred("Update", 370, 200);
+    KeepLightGround();
     // Event_Opening then sets the left edge from the plot window.
 
     ProgressBar1 = new QProgressBar(this);
@@ -199,6 +201,7 @@ WindowDownload::WindowDownload() {
     StaticText2 = makeLabel(this, "StaticText2", {18, 124, 248, 35},
                             "Downloading to desktop...\nThis window will close when finished.");
     StaticText2->setVisible(false);
+    framework::FitText({StaticText2});
 
     StaticText1 = makeLabel(this, "StaticText1", {17, 43, 341, 75}, "You are running version");
     StaticText1->setWordWrap(true);
@@ -215,6 +218,7 @@ WindowDownload::WindowDownload() {
 
     StaticText3 = makeLabel(this, "StaticText3", {17, 13, 100, 20}, "Corvane");
     framework::SetBold(StaticText3);
+    framework::FitText({StaticText3});
 
     EditField1 = framework::MakeField(this, "EditField1", {14, 173, 342, 22});
     EditField1->setFrame(false);
@@ -222,6 +226,7 @@ WindowDownload::WindowDownload() {
     Label1 = makeLabel(this, "Label1", {280, 4, 88, 38}, "Made by\nthe team");
     framework::SetPointSize(Label1, 12);
     Label1->setAttribute(Qt::WA_TranslucentBackground);
+    framework::FitText({Label1});
 
     // Both keep Qt's certificate checks: a program fetched from the network must come
     // from the site it names.
@@ -280,6 +285,7 @@ void WindowDownload::Event_Closing() {
 
 void WindowDownload::showMessage(const std::string& message) {
     StaticText1->setText(text(message));
+    framework::FitText({StaticText1});
 }
 
 void WindowDownload::PushButton1_Pressed() {

@@ -77,14 +77,13 @@ private slots:
         QCOMPARE(control->geometry(), geometry);
         if (!text.isNull()) QCOMPARE(control->property("text").toString(), text);
         QCOMPARE(control->font().bold(), bold);
-        if (name == "Label7") {
-            // 10 points where the platform's font fits the box, smaller where it does not.
-            QVERIFY(control->font().pointSizeF() <= 10);
-            QVERIFY(control->fontMetrics().horizontalAdvance(text) <= geometry.width());
-        } else {
-            QCOMPARE(control->font().pointSize(),
-                     points ? points : QApplication::font().pointSize());
-        }
+        // The layout's size where the platform's font fits the box, smaller where it does
+        // not (what fits is shown under each desktop's font in tst_appearance).
+        const double size = points ? points : QApplication::font().pointSizeF();
+        if (qobject_cast<QLabel*>(control))
+            QVERIFY(control->font().pointSizeF() <= size && control->font().pointSizeF() >= 7);
+        else
+            QCOMPARE(control->font().pointSizeF(), size);
         if (auto* label = qobject_cast<QLabel*>(control)) {
             QCOMPARE(bool(label->alignment() & Qt::AlignHCenter), centred);
             QCOMPARE(label->palette().color(QPalette::WindowText), QColor(Qt::black));

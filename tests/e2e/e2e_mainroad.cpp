@@ -98,10 +98,11 @@ int clientWidth(const QString& id) {
     return 0;
 }
 
-// The screen without panels, as the window manager announces it.
-QPoint workAreaCorner() {
+// The screen without panels, as the window manager announces it; the screen without one.
+QRect workArea() {
     const std::vector<int> area = property({"-root", "_NET_WORKAREA"}, "_NET_WORKAREA");
-    return area.size() >= 2 ? QPoint(area[0], area[1]) : QPoint(0, 0);
+    return area.size() >= 4 ? QRect(area[0], area[1], area[2], area[3])
+                            : QGuiApplication::primaryScreen()->geometry();
 }
 
 // The columns of the picture in which a tall run of dark pixels stands: the bars.
@@ -169,9 +170,16 @@ private:
     bool down = true;
 };
 
+// The program, started on the desktop named (as XDG_CURRENT_DESKTOP names it, which picks
+// the theme Qt takes), or on none.
 class Program {
 public:
-    Program() {
+    explicit Program(const QString& desktop = {}) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove("QT_QPA_PLATFORMTHEME");
+        environment.remove("XDG_CURRENT_DESKTOP");
+        if (!desktop.isEmpty()) environment.insert("XDG_CURRENT_DESKTOP", desktop);
+        process.setProcessEnvironment(environment);
         process.setProcessChannelMode(QProcess::ForwardedChannels);
         process.start(binary, {});
     }
@@ -206,13 +214,18 @@ bool activate(const QString& id) {
                            patience);
 }
 
+// A move with --sync waits for the pointer to move, forever if it is there already: it
+// comes from a pixel beside the target.
 void clickAt(const QString& id, QPoint where) {
-    xdotool({"mousemove", "--sync", "--window", id, QString::number(where.x()),
-             QString::number(where.y()), "click", "1"});
+    xdotool({"mousemove", "--window", id, QString::number(where.x() + 1),
+             QString::number(where.y() + 1), "mousemove", "--sync", "--window", id,
+             QString::number(where.x()), QString::number(where.y()), "click", "1"});
 }
 
 // The middles of the shift-difference, coupling, frequency and scan-width fields.
 const QPoint fieldCentres[] = {{292, 41}, {292, 115}, {292, 189}, {292, 245}};
+// The middle of the AA'XX' button.
+const QPoint aaxxCentre{433, 282};
 
 } // namespace
 
@@ -221,8 +234,8 @@ class EndToEnd : public QObject {
 
     QProcess manager;
 
-    // Starts the program and presses the intro window's OK with Return.
-    void startAndPressOk(Program& program, Started& started) {
+    // Starts the program and presses the intro window's OK with Return (or the key named).
+    void startAndPressOk(Program& program, Started& started, const QString& key = "Return") {
         QVERIFY(program.process.waitForStarted(patience));
         started.pid = program.process.processId();
         QTRY_COMPARE_WITH_TIMEOUT(visibleWindowNames(started.pid), QStringList{"Corvane"},
@@ -230,7 +243,7 @@ class EndToEnd : public QObject {
         const QString intro = windowId(started.pid, "Corvane");
         started.intro = frameOf(intro);
         QVERIFY(activate(intro));
-        xdotool({"key", "Return"});
+        xdotool({"key", key});
         waitForPlotAndParameters(started);
     }
 
@@ -293,7 +306,7 @@ private slots:
         const auto measure = [&] {
             plot = frameOf(started.plot);
             parameters = frameOf(started.parameters);
-            return plot.topLeft() == workAreaCorner();
+            return plot.topLeft() == workArea().topLeft();
         };
         QTRY_VERIFY_WITH_TIMEOUT(measure(), patience);
         // The screen is wide enough for both side by side.
@@ -344,6 +357,76 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!(update = windowId(started.pid, "Update")).isEmpty(),
                                  (WindowDownloadCheckTimeout + 15) * 1000);
         QTRY_COMPARE_WITH_TIMEOUT(frameOf(update).x(), plot.x() + 10, patience);
+    }
+
+    // On every desktop Return and Enter press the window's default button, whichever
+    // button has the keyboard, and Space presses the focused one. Some desktops' themes
+    // tell Qt to let Return press the focused button.
+    void returnPressesTheDefaultButton_data() {
+        QTest::addColumn<QString>("desktop");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("no theme, Return") << ""
+                                          << "Return";
+        QTest::newRow("GNOME, Return") << "GNOME"
+                                       << "Return";
+        QTest::newRow("GNOME, keypad Enter") << "GNOME"
+                                             << "KP_Enter";
+        QTest::newRow("XFCE, Return") << "XFCE"
+                                      << "Return";
+        QTest::newRow("Cinnamon, keypad Enter") << "X-Cinnamon"
+                                                << "KP_Enter";
+        QTest::newRow("MATE, Return") << "MATE"
+                                      << "Return";
+    }
+    void returnPressesTheDefaultButton() {
+        QFETCH(QString, desktop);
+        QFETCH(QString, key);
+        Program program(desktop);
+        Started started;
+        // The keyboard starts on Quit: the key opens the working windows all the same.
+        startAndPressOk(program, started, key);
+        if (QTest::currentTestFailed()) return;
+
+        // AA'XX' chosen, a new shift difference typed, the keyboard moved back over
+        // AA'XX' onto ABB: the key computes AA'XX' afresh.
+        QVERIFY(activate(started.parameters));
+        clickAt(started.parameters, aaxxCentre);
+        QTRY_VERIFY_WITH_TIMEOUT(!windowId(started.pid, "AA'XX' NMR spectrum").isEmpty(), patience);
+        std::set<int> before;
+        QTRY_VERIFY_WITH_TIMEOUT((before = plotBars(started.plot)).size() > 4, patience);
+        clickAt(started.parameters, fieldCentres[0]);
+        xdotool({"key", "ctrl+a"});
+        xdotool({"type", "--delay", "20", "1.5"});
+        xdotool({"key", "shift+Tab", "shift+Tab", key});
+        QTRY_VERIFY_WITH_TIMEOUT(plotBars(started.plot) != before, patience);
+        QCOMPARE(xdotool({"getwindowname", started.plot}), QStringList{"AA'XX' NMR spectrum"});
+
+        // The keyboard is back on AA'XX'; one step to ABB, and Space presses it.
+        xdotool({"key", "shift+Tab", "space"});
+        QTRY_COMPARE_WITH_TIMEOUT(xdotool({"getwindowname", started.plot}),
+                                  QStringList{"ABB NMR spectrum"}, patience);
+    }
+
+    // The plot window starts inside the screen's free area, also on a small screen (the
+    // test is run on one too); where 800 x 600 fits, its canvas is 800 wide as always.
+    void startsInsideTheScreen() {
+        Program program;
+        Started started;
+        startAndPressOk(program, started);
+        if (QTest::currentTestFailed()) return;
+        const QRect area = workArea();
+        QRect plot;
+        QTRY_VERIFY2_WITH_TIMEOUT(area.contains(plot = frameOf(started.plot)),
+                                  qPrintable(QString("%1,%2 %3 x %4")
+                                                 .arg(plot.x())
+                                                 .arg(plot.y())
+                                                 .arg(plot.width())
+                                                 .arg(plot.height())),
+                                  patience);
+        QCOMPARE(plot.topLeft(), area.topLeft());
+        const int borders = plot.width() - clientWidth(started.plot);
+        if (area.width() >= 800 + borders && area.height() >= 700)
+            QCOMPARE(clientWidth(started.plot), 800);
     }
 
     // Return held down on the intro window's OK keeps repeating after OK has opened the

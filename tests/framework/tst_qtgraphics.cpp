@@ -296,7 +296,13 @@ private slots:
             g.DrawText("HH", 30, static_cast<QtGraphics&>(g).Ascent());
         });
         const QRect ink = inkBounds(image);
-        QVERIFY2(ink.top() >= 0 && ink.top() < 12, qPrintable(QString::number(ink.top())));
+        // Below the top by what the font keeps above its capitals, whichever font it is.
+        QFont font;
+        font.setPixelSize(40);
+        const QFontMetricsF metrics(font);
+        const double capitalsTop = metrics.ascent() - metrics.capHeight();
+        QVERIFY2(ink.top() >= 0 && std::abs(ink.top() - capitalsTop) <= 2,
+                 qPrintable(QString("%1, not %2").arg(ink.top()).arg(capitalsTop)));
         QVERIFY(ink.height() > 20 && ink.height() < 40);
     }
 

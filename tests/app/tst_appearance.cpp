@@ -1,0 +1,259 @@
+// The intro, parameter and update windows as they look on the desktops users run: every
+// text whole in its box under the desktops' default fonts, and every text readable under a
+// dark colour scheme as under a light one.
+
+#include "HttpServer.h"
+#include "Replacing.h"
+#include "StartUp.h"
+#include "Windows.h"
+#include "app/About.h"
+#include "app/Menu.h"
+#include "app/WindowIntro.h"
+#include "framework/Desktop.h"
+#include "framework/Labels.h"
+#include "framework/MessageDialog.h"
+#include "parameters/WindowParameters.h"
+#include "plot/Module1.h"
+#include "plot/Window1.h"
+#include "update/WindowDownload.h"
+
+#include <QAction>
+#include <QFontInfo>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPointer>
+#include <QStyleOptionButton>
+
+#include <cmath>
+#include <map>
+
+namespace {
+
+template <class W> void closeAll() {
+    QList<QPointer<W>> windows;
+    for (W* window : topLevelWindows<W>()) windows << window;
+    for (const auto& window : windows)
+        if (window) window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The three windows as a user meets them, built afresh under the application's font and
+// palette: the intro, the parameter window with the AA'XX' system chosen (which shows its
+// hidden controls), and the update window offering a newer version.
+struct Windows {
+    HttpServer site;
+    Replacing<bool()> network{framework::IsConnected, [] { return true; }};
+    Replacing<void(const std::string&)> quiet{MessageDialog::Handler, [](const std::string&) {}};
+
+    Windows() {
+        closeAll<WindowIntro>();
+        closeAll<WindowParameters>();
+        closeAll<WindowDownload>();
+        Module1::about();
+        Module1::websource = site.Base().toStdString();
+        site.Serve("Corvane_version.txt", {200, "1.7 January 1, 2023"});
+        framework::accessor<WindowParameters>().PushButton3->click();
+        Menu::instance().Item("FileCheck")->trigger();
+    }
+    ~Windows() {
+        closeAll<WindowIntro>();
+        closeAll<WindowParameters>();
+        closeAll<WindowDownload>();
+    }
+    QList<QWidget*> all() const {
+        return {&framework::accessor<WindowIntro>(), &framework::accessor<WindowParameters>(),
+                &framework::accessor<WindowDownload>()};
+    }
+};
+
+QString name(const QWidget* control) {
+    return control->window()->metaObject()->className() + QString("::") + control->objectName();
+}
+
+// What is wrong with how the control shows its text, or nothing.
+QString fault(const QWidget* control, const QString& family) {
+    const QFont font = control->font();
+    if (font.family() != family) return "takes the family " + font.family();
+    if (font.pointSizeF() < 7) return QString("is %1 pt").arg(font.pointSizeF());
+    const QFontMetricsF metrics(font);
+    // The part of the control that lies inside its window.
+    const QWidget* window = control->window();
+    const QRectF shown =
+        QRectF(control->rect()) &
+        QRectF(QPointF(control->mapFrom(window, QPoint(0, 0))), QSizeF(window->size()));
+    QRectF needed;
+    if (const auto* label = qobject_cast<const QLabel*>(control)) {
+        const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+        needed = metrics.boundingRect(QRectF(label->contentsRect()), flags,
+                                      framework::ReadableText(label->text()));
+    } else if (const auto* button = qobject_cast<const QPushButton*>(control)) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        const QRectF room =
+            button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        needed = metrics.boundingRect(room, Qt::AlignCenter, button->text());
+        if (!room.contains(needed)) return "has too little room for its caption";
+    } else if (const auto* field = qobject_cast<const QLineEdit*>(control)) {
+        // A field scrolls its text sideways; it must be tall enough for a line.
+        const int frame = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, field);
+        if (metrics.height() > field->height() - 2 * (field->hasFrame() ? frame : 0))
+            return "is too low for a line";
+        return {};
+    } else {
+        return {};
+    }
+    if (!shown.contains(needed))
+        return QString("needs %1 x %2 at %3,%4 in %5 x %6")
+            .arg(needed.width())
+            .arg(needed.height())
+            .arg(needed.x())
+            .arg(needed.y())
+            .arg(shown.width())
+            .arg(shown.height());
+    return {};
+}
+
+// WCAG's relative luminance and contrast ratio.
+double luminance(QColor colour) {
+    const auto channel = [](double c) {
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) +
+           0.0722 * channel(colour.blueF());
+}
+double contrast(QColor a, QColor b) {
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The colour most pixels of the area have, and the one that stands out most from it.
+struct Colours {
+    QColor background, text;
+};
+Colours coloursIn(const QImage& image, const QRect& area) {
+    std::map<QRgb, int> counts;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) ++counts[image.pixel(x, y) | 0xFF000000];
+    const QRgb background =
+        std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) {
+            return a.second < b.second;
+        })->first;
+    QColor text = QColor(background);
+    for (const auto& [colour, count] : counts)
+        if (contrast(QColor(colour), QColor(background)) > contrast(text, QColor(background)))
+            text = QColor(colour);
+    return {QColor(background), text};
+}
+
+// A palette as KDE's Breeze Dark scheme gives one.
+QPalette darkPalette() {
+    QPalette palette;
+    const QColor window(49, 54, 59), view(35, 38, 41), text(239, 240, 241);
+    for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Button})
+        palette.setColor(role, window);
+    palette.setColor(QPalette::Base, view);
+    palette.setColor(QPalette::AlternateBase, window);
+    for (const QPalette::ColorRole role :
+         {QPalette::WindowText, QPalette::ButtonText, QPalette::Text, QPalette::BrightText})
+        palette.setColor(role, text);
+    palette.setColor(QPalette::Highlight, QColor(61, 174, 233));
+    palette.setColor(QPalette::HighlightedText, text);
+    palette.setColor(QPalette::Light, QColor(64, 70, 76));
+    palette.setColor(QPalette::Midlight, QColor(56, 62, 68));
+    palette.setColor(QPalette::Mid, QColor(37, 41, 44));
+    palette.setColor(QPalette::Dark, QColor(27, 30, 32));
+    palette.setColor(QPalette::Shadow, QColor(18, 20, 21));
+    return palette;
+}
+
+} // namespace
+
+class TestAppearance : public QObject {
+    Q_OBJECT
+    QFont startFont = QApplication::font();
+    QPalette startPalette = QApplication::palette();
+
+private slots:
+    void cleanup() {
+        QApplication::setFont(startFont);
+        QApplication::setPalette(startPalette);
+    }
+
+    void textsStandWhole_data() {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<double>("points");
+        QTest::newRow("DejaVu Sans 9, Qt's default on Debian") << "DejaVu Sans" << 9.0;
+        QTest::newRow("DejaVu Sans 10, XFCE") << "DejaVu Sans" << 10.0;
+        QTest::newRow("DejaVu Sans 11") << "DejaVu Sans" << 11.0;
+        QTest::newRow("Noto Sans 9") << "Noto Sans" << 9.0;
+        QTest::newRow("Noto Sans 10, KDE Plasma") << "Noto Sans" << 10.0;
+        QTest::newRow("Cantarell 11, GNOME") << "Cantarell" << 11.0;
+    }
+    void textsStandWhole() {
+        QFETCH(QString, family);
+        QFETCH(double, points);
+        QFont font(family);
+        font.setPointSizeF(points);
+        QVERIFY2(QFontInfo(font).family() == family, qPrintable(family + " is not installed"));
+        QApplication::setFont(font);
+        Windows windows;
+        QStringList faults;
+        for (QWidget* window : windows.all())
+            for (QWidget* control : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                if (const QString wrong = fault(control, family); !wrong.isEmpty())
+                    faults << name(control) + " " + wrong;
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
+    }
+
+    void textsReadable_data() {
+        QTest::addColumn<QPalette>("palette");
+        QTest::newRow("light") << QApplication::palette();
+        QTest::newRow("Breeze Dark") << darkPalette();
+    }
+    void textsReadable() {
+        QFETCH(QPalette, palette);
+        QApplication::setPalette(palette);
+        Windows windows;
+        QStringList faults;
+        for (QWidget* window : windows.all()) {
+            // The hints show while their window is active.
+            for (QLabel* hint : window->findChildren<QLabel*>())
+                if (hint->text() == "(keyboard = enter)") hint->show();
+            const QImage image = window->grab().toImage();
+            for (QWidget* control : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                const bool hasText = qobject_cast<QLabel*>(control) ||
+                                     qobject_cast<QPushButton*>(control) ||
+                                     qobject_cast<QLineEdit*>(control);
+                if (!hasText || !control->isVisible() ||
+                    control->property("text").toString().isEmpty())
+                    continue;
+                const Colours seen = coloursIn(image, control->geometry() & window->rect());
+                if (control->objectName() == "Label11" && control->window() == window &&
+                    qobject_cast<WindowParameters*>(window)) {
+                    // As red as the layout makes it, on the light ground it was chosen for.
+                    if (control->palette().color(QPalette::WindowText) != QColor(0xFF0000) ||
+                        contrast(seen.background, Qt::black) < 4.5)
+                        faults << name(control) + " is not red on a light ground";
+                    continue;
+                }
+                if (contrast(seen.text, seen.background) < 4.5)
+                    faults << QString("%1: %2 on %3")
+                                  .arg(name(control), seen.text.name(), seen.background.name());
+            }
+        }
+        // The plot window's menu bar keeps the scheme's own colours.
+        QMenuBar& bar = Menu::instance();
+        const QImage image = bar.grab().toImage();
+        const Colours seen = coloursIn(image, image.rect());
+        if (contrast(seen.text, seen.background) < 4.5)
+            faults
+                << QString("the menu bar: %1 on %2").arg(seen.text.name(), seen.background.name());
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
+    }
+};
+
+int main(int argc, char** argv) {
+    return runAfterStartUp<TestAppearance>(argc, argv);
+}
+
+#include "tst_appearance.moc"
