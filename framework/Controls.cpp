@@ -1,6 +1,7 @@
 #include "Controls.h"
 
-#include <algorithm>
+#include <QGuiApplication>
+
 #include <cmath>
 #include <limits>
 
@@ -43,17 +44,15 @@ QLineEdit* MakeField(QWidget* window, const char* name, QRect geometry) {
     return field;
 }
 
-bool Readable(QColor text, QColor ground) {
+bool DarkScheme() {
     // The relative luminance and contrast ratio of the web's accessibility guidelines.
-    const auto luminance = [](QColor colour) {
-        const auto linear = [](double c) {
-            return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
-               0.0722 * linear(colour.blueF());
+    const QColor ground = QGuiApplication::palette().color(QPalette::Window);
+    const auto linear = [](double c) {
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
     };
-    const double a = luminance(text), b = luminance(ground);
-    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05) >= 4.5;
+    const double luminance = 0.2126 * linear(ground.redF()) + 0.7152 * linear(ground.greenF()) +
+                             0.0722 * linear(ground.blueF());
+    return (luminance + 0.05) / 0.05 < 4.5;
 }
 
 void SetBold(QWidget* control) {

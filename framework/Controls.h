@@ -13,8 +13,9 @@ QPushButton* MakeButton(QWidget* window, const char* name, QRect geometry, const
 // A white field with black text that takes text of any length.
 QLineEdit* MakeField(QWidget* window, const char* name, QRect geometry);
 
-// Whether text of that colour reads on that ground: a contrast of at least 4.5:1.
-bool Readable(QColor text, QColor ground);
+// Whether the desktop's colour scheme is too dark for black text: black on its window
+// colour has a contrast below 4.5:1.
+bool DarkScheme();
 
 void SetBold(QWidget* control);
 void SetPointSize(QWidget* control, int points);

@@ -27,15 +27,21 @@ bool isReturn(const QKeyEvent& key) {
     return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
 }
 
+// What the whole application hears that its windows need to know.
+//
 // Return and Enter belong to the window's default button. Some desktops' themes (GNOME's
 // and its kin) let them press the focused button instead, before the window sees them: a
-// press on a button of ours goes to its window. Space still presses the focused button.
+// button of ours does not see such a press, which passes on to its window as one the
+// button ignored. Space still presses the focused button.
 //
 // On X a held key repeats as releases and presses that come in pairs at one moment. Qt
 // marks such a press as a repeat only if it has already arrived when the release is
 // handled; a busy program may handle the release first, and the repeat then passes for a
 // new stroke. The moment they share still tells it, once the press is there.
-class ReturnKeys : public QObject {
+//
+// A new colour scheme: the application hears of it, a window with colours of its own does
+// not.
+class ApplicationWatch : public QObject {
 public:
     using QObject::QObject;
 
@@ -48,11 +54,15 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::KeyPress && isReturn(static_cast<QKeyEvent&>(*event)))
-            if (auto* button = qobject_cast<QAbstractButton*>(watched))
-                if (auto* window = qobject_cast<Window*>(button->window())) {
-                    QCoreApplication::sendEvent(window, event);
-                    return true;
-                }
+            if (auto* button = qobject_cast<QAbstractButton*>(watched);
+                button && qobject_cast<Window*>(button->window())) {
+                event->ignore();
+                return true;
+            }
+        if (watched == QCoreApplication::instance() &&
+            event->type() == QEvent::ApplicationPaletteChange)
+            for (QWidget* widget : QApplication::topLevelWidgets())
+                if (auto* window = qobject_cast<Window*>(widget)) window->FollowScheme();
         if (event->type() == QEvent::KeyRelease) {
             const auto& release = static_cast<const QKeyEvent&>(*event);
             if (isReturn(release)) {
@@ -68,11 +78,12 @@ private:
     int key = 0;
 };
 
-// One watcher for the application, which sees every key, also one a control keeps.
-ReturnKeys& returnKeys() {
-    static QPointer<ReturnKeys> watcher;
+// One watcher for the application, which sees every key, also one a control keeps, and
+// every change of the scheme.
+ApplicationWatch& watch() {
+    static QPointer<ApplicationWatch> watcher;
     if (!watcher) {
-        watcher = new ReturnKeys(QCoreApplication::instance());
+        watcher = new ApplicationWatch(QCoreApplication::instance());
         QCoreApplication::instance()->installEventFilter(watcher);
     }
     return *watcher;
@@ -101,7 +112,7 @@ void DeleteWindows() {
 Window::Window(QWidget* parent) : QWidget(parent, Qt::Window) {
     setAttribute(Qt::WA_DeleteOnClose);
     // Watching from the first window on, before any key reaches one.
-    returnKeys();
+    watch();
 }
 
 void Window::SetFixedCentred(const QString& title, int width, int height) {
@@ -120,11 +131,13 @@ void Window::PlaceInCorner() {
 
 void Window::KeepLightGround() {
     keepsLightGround = true;
-    if (!Readable(Qt::black, QGuiApplication::palette().color(QPalette::Window)))
-        // The light grey of Qt's own light scheme.
-        setPalette(QPalette(QColor(0xEF, 0xEF, 0xEF)));
-    else if (testAttribute(Qt::WA_SetPalette))
-        setPalette(QPalette());
+    FollowScheme();
+}
+
+void Window::FollowScheme() {
+    // The light grey of Qt's own light scheme; an empty palette gives the scheme's back.
+    if (keepsLightGround)
+        setPalette(DarkScheme() ? QPalette(QColor(0xEF, 0xEF, 0xEF)) : QPalette());
 }
 
 QMargins Window::FrameMargins() const {
@@ -167,8 +180,6 @@ void Window::closeEvent(QCloseEvent* event) {
 
 void Window::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    // A new scheme reaches the window as a new palette.
-    if (event->type() == QEvent::PaletteChange && keepsLightGround) KeepLightGround();
     if (event->type() != QEvent::ActivationChange) return;
     if (isActiveWindow())
         Event_Activated();
@@ -183,7 +194,7 @@ void Window::resizeEvent(QResizeEvent* event) {
 
 void Window::keyPressEvent(QKeyEvent* event) {
     if (isReturn(*event)) {
-        if (returnKeys().Repeats(*event)) return;
+        if (watch().Repeats(*event)) return;
         for (QPushButton* button : findChildren<QPushButton*>()) {
             if (button->isDefault() && button->isVisible() && button->isEnabled()) {
                 button->click();

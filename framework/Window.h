@@ -24,6 +24,9 @@ public:
     // The width the window takes on the desktop, its frame included.
     int OuterWidth() const;
 
+    // Colours the window for the desktop's colour scheme; called whenever the scheme changes.
+    virtual void FollowScheme();
+
 protected:
     // A window of fixed size with a title bar and only a close button, first placed in
     // the middle of the screen.

@@ -9,7 +9,6 @@
 #include "update/WindowDownload.h"
 
 #include <QAction>
-#include <QGuiApplication>
 #include <QScreen>
 #include <QVBoxLayout>
 
@@ -20,7 +19,7 @@ constexpr int largestSide = 32000;
 
 Window1::Window1() : canvas(new framework::Canvas(this)) {
     setWindowTitle("NMR");
-    PaintGround();
+    FollowScheme();
     setAutoFillBackground(true);
 
     // The menu bar sits above the canvas; the layout gives the canvas the rest of the
@@ -142,24 +141,12 @@ void Window1::FitScreen() {
     if (const QSize fitted = size().boundedTo(room); fitted != size()) resize(fitted);
 }
 
-void Window1::PaintGround() {
-    // White like the plot, which the menu bar shows too, unless the scheme's menu text would
-    // not read on white: then window and menu bar keep the scheme's own colours.
-    const QPalette scheme = QGuiApplication::palette();
-    if (framework::Readable(scheme.color(QPalette::ButtonText), Qt::white) &&
-        framework::Readable(scheme.color(QPalette::WindowText), Qt::white)) {
-        QPalette white;
-        white.setColor(QPalette::Window, Qt::white);
-        setPalette(white);
-    } else {
-        setPalette(QPalette());
-    }
-}
-
-void Window1::changeEvent(QEvent* event) {
-    framework::Window::changeEvent(event);
-    // Also when the desktop changes its scheme, which reaches the window as a new palette.
-    if (event->type() == QEvent::PaletteChange) PaintGround();
+void Window1::FollowScheme() {
+    // White like the plot, which the menu bar shows too, unless the scheme is dark: its menu
+    // text would not read on white, and window and menu bar keep the scheme's colours.
+    QPalette white;
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(framework::DarkScheme() ? QPalette() : white);
 }
 
 void Window1::Event_Resized() {

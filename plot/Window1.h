@@ -15,6 +15,7 @@ public:
     Window1();
 
     void setVisible(bool visible) override;
+    void FollowScheme() override;
 
     // The drawing size: the area below the menu bar, which the canvas fills.
     int Width() const;
@@ -37,13 +38,11 @@ public:
 protected:
     void Event_Closing() override;
     void Event_Resized() override;
-    void changeEvent(QEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
 
 private:
     void Canvas1_Paint(Graphics& g);
     void AddMenuHandlers();
-    void PaintGround();
     void FitScreen();
 
     framework::Canvas* canvas;

@@ -21,6 +21,7 @@
 #include <QFontInfo>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPointer>
 #include <QStyleOptionButton>
 
@@ -60,9 +61,10 @@ struct Windows {
         closeAll<WindowParameters>();
         closeAll<WindowDownload>();
     }
+    WindowIntro& intro() const { return framework::accessor<WindowIntro>(); }
+    WindowDownload& update() const { return framework::accessor<WindowDownload>(); }
     QList<QWidget*> all() const {
-        return {&framework::accessor<WindowIntro>(), &framework::accessor<WindowParameters>(),
-                &framework::accessor<WindowDownload>()};
+        return {&intro(), &framework::accessor<WindowParameters>(), &update()};
     }
 };
 
@@ -182,16 +184,18 @@ private slots:
     void textsStandWhole_data() {
         QTest::addColumn<QString>("family");
         QTest::addColumn<double>("points");
-        QTest::newRow("DejaVu Sans 9, Qt's default on Debian") << "DejaVu Sans" << 9.0;
-        QTest::newRow("DejaVu Sans 10, XFCE") << "DejaVu Sans" << 10.0;
-        QTest::newRow("DejaVu Sans 11") << "DejaVu Sans" << 11.0;
-        QTest::newRow("Noto Sans 9") << "Noto Sans" << 9.0;
-        QTest::newRow("Noto Sans 10, KDE Plasma") << "Noto Sans" << 10.0;
-        QTest::newRow("Cantarell 11, GNOME") << "Cantarell" << 11.0;
+        QTest::addColumn<bool>("asLaidOut"); // every label at the layout's size
+        QTest::newRow("DejaVu Sans 9, Qt's default on Debian") << "DejaVu Sans" << 9.0 << true;
+        QTest::newRow("DejaVu Sans 10, XFCE") << "DejaVu Sans" << 10.0 << false;
+        QTest::newRow("DejaVu Sans 11") << "DejaVu Sans" << 11.0 << false;
+        QTest::newRow("Noto Sans 9") << "Noto Sans" << 9.0 << false;
+        QTest::newRow("Noto Sans 10, KDE Plasma") << "Noto Sans" << 10.0 << false;
+        QTest::newRow("Cantarell 11, GNOME") << "Cantarell" << 11.0 << false;
     }
     void textsStandWhole() {
         QFETCH(QString, family);
         QFETCH(double, points);
+        QFETCH(bool, asLaidOut);
         QFont font(family);
         font.setPointSizeF(points);
         QVERIFY2(QFontInfo(font).family() == family, qPrintable(family + " is not installed"));
@@ -199,27 +203,51 @@ private slots:
         Windows windows;
         QStringList faults;
         for (QWidget* window : windows.all())
-            for (QWidget* control : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            for (QWidget* control : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
                 if (const QString wrong = fault(control, family); !wrong.isEmpty())
                     faults << name(control) + " " + wrong;
+                // Where the layout's sizes fit, they stand: 12 points for the version and
+                // the credit, the desktop's size for the rest. The one-line bold captions and
+                // the Return hints were made smaller for their boxes before.
+                const auto* label = qobject_cast<QLabel*>(control);
+                if (!asLaidOut || !label || label->text() == "(keyboard = enter)" ||
+                    (label->font().bold() && !label->wordWrap()))
+                    continue;
+                const bool twelve =
+                    label == windows.intro().Label3 || label == windows.update().Label1;
+                if (label->font().pointSizeF() != (twelve ? 12 : points))
+                    faults
+                        << QString("%1 is %2 pt").arg(name(label)).arg(label->font().pointSizeF());
+            }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
     }
 
+    // Built under one scheme, then seen under another: the desktop may change it at any
+    // time.
     void textsReadable_data() {
-        QTest::addColumn<QPalette>("palette");
-        QTest::newRow("light") << QApplication::palette();
-        QTest::newRow("Breeze Dark") << darkPalette();
+        QTest::addColumn<QPalette>("built");
+        QTest::addColumn<QPalette>("seen");
+        const QPalette light = QApplication::palette();
+        QTest::newRow("light") << light << light;
+        QTest::newRow("Breeze Dark") << darkPalette() << darkPalette();
+        QTest::newRow("light, then dark") << light << darkPalette();
+        QTest::newRow("dark, then light") << darkPalette() << light;
     }
     void textsReadable() {
-        QFETCH(QPalette, palette);
-        QApplication::setPalette(palette);
+        QFETCH(QPalette, built);
+        QFETCH(QPalette, seen);
+        QApplication::setPalette(built);
         Windows windows;
+        QApplication::setPalette(seen);
+        const bool dark = seen.color(QPalette::Window).lightness() < 128;
         QStringList faults;
         for (QWidget* window : windows.all()) {
+            // On a light desktop the windows keep its colours, as they always did.
+            if (!dark && window->testAttribute(Qt::WA_SetPalette))
+                faults << QString(window->metaObject()->className()) + " has colours of its own";
             // The hints show while their window is active.
             for (QLabel* hint : window->findChildren<QLabel*>())
                 if (hint->text() == "(keyboard = enter)") hint->show();
-            const QImage image = window->grab().toImage();
             for (QWidget* control : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
                 const bool hasText = qobject_cast<QLabel*>(control) ||
                                      qobject_cast<QPushButton*>(control) ||
@@ -227,27 +255,33 @@ private slots:
                 if (!hasText || !control->isVisible() ||
                     control->property("text").toString().isEmpty())
                     continue;
-                const Colours seen = coloursIn(image, control->geometry() & window->rect());
-                if (control->objectName() == "Label11" && control->window() == window &&
-                    qobject_cast<WindowParameters*>(window)) {
+                // The control alone, on its window's ground.
+                QImage image(control->size(), QImage::Format_RGB32);
+                image.fill(window->palette().color(QPalette::Window));
+                QPainter(&image).drawPixmap(0, 0, control->grab());
+                const Colours shown = coloursIn(image, image.rect());
+                if (control->objectName() == "Label11" && qobject_cast<WindowParameters*>(window)) {
                     // As red as the layout makes it, on the light ground it was chosen for.
                     if (control->palette().color(QPalette::WindowText) != QColor(0xFF0000) ||
-                        contrast(seen.background, Qt::black) < 4.5)
+                        contrast(shown.background, Qt::black) < 4.5)
                         faults << name(control) + " is not red on a light ground";
                     continue;
                 }
-                if (contrast(seen.text, seen.background) < 4.5)
+                if (contrast(shown.text, shown.background) < 4.5)
                     faults << QString("%1: %2 on %3")
-                                  .arg(name(control), seen.text.name(), seen.background.name());
+                                  .arg(name(control), shown.text.name(), shown.background.name());
             }
         }
-        // The plot window's menu bar keeps the scheme's own colours.
+        // The plot window's menu bar: white as the plot on a light desktop, in the scheme's
+        // own colours on a dark one.
         QMenuBar& bar = Menu::instance();
         const QImage image = bar.grab().toImage();
-        const Colours seen = coloursIn(image, image.rect());
-        if (contrast(seen.text, seen.background) < 4.5)
-            faults
-                << QString("the menu bar: %1 on %2").arg(seen.text.name(), seen.background.name());
+        const Colours shown = coloursIn(image, image.rect());
+        if (contrast(shown.text, shown.background) < 4.5)
+            faults << QString("the menu bar: %1 on %2")
+                          .arg(shown.text.name(), shown.background.name());
+        if (!dark && shown.background != Qt::white)
+            faults << "the menu bar stands on " + shown.background.name();
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
     }
 };

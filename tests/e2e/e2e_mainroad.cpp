@@ -117,6 +117,17 @@ std::set<int> barColumns(const QImage& image) {
     return columns;
 }
 
+// The lowest row that is dark from edge to edge: the plot's baseline.
+int baselineRow(const QImage& image) {
+    for (int y = image.height() - 1; y >= 0; --y) {
+        int dark = 0;
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 64) ++dark;
+        if (dark > image.width() * 9 / 10) return y;
+    }
+    return -1;
+}
+
 std::set<int> plotBars(const QString& plot) {
     return barColumns(QGuiApplication::primaryScreen()->grabWindow(plot.toULongLong()).toImage());
 }
@@ -244,12 +255,19 @@ class EndToEnd : public QObject {
         started.intro = frameOf(intro);
         QVERIFY(activate(intro));
         xdotool({"key", key});
-        waitForPlotAndParameters(started);
+        waitForPlotAndParameters(program, started);
     }
 
-    void waitForPlotAndParameters(Started& started) {
-        QTRY_COMPARE_WITH_TIMEOUT(visibleWindowNames(started.pid),
-                                  (QStringList{"AB NMR spectrum", "Parameters"}), patience);
+    void waitForPlotAndParameters(Program& program, Started& started) {
+        const QStringList working{"AB NMR spectrum", "Parameters"};
+        // A program that ended will show nothing more.
+        QTRY_VERIFY_WITH_TIMEOUT(program.process.state() == QProcess::NotRunning ||
+                                     visibleWindowNames(started.pid) == working,
+                                 patience);
+        QVERIFY2(program.process.state() == QProcess::Running,
+                 qPrintable(
+                     QString("The program ended with status %1").arg(program.process.exitCode())));
+        QCOMPARE(visibleWindowNames(started.pid), working);
         started.plot = windowId(started.pid, "AB NMR spectrum");
         started.parameters = windowId(started.pid, "Parameters");
         QVERIFY(!started.plot.isEmpty() && !started.parameters.isEmpty());
@@ -424,9 +442,15 @@ private slots:
                                                  .arg(plot.height())),
                                   patience);
         QCOMPARE(plot.topLeft(), area.topLeft());
+        // As wide as always where that fits; as high where there is room to spare.
         const int borders = plot.width() - clientWidth(started.plot);
-        if (area.width() >= 800 + borders && area.height() >= 700)
-            QCOMPARE(clientWidth(started.plot), 800);
+        if (area.width() >= 800 + borders) QCOMPARE(clientWidth(started.plot), 800);
+        if (area.height() >= 800) {
+            // The baseline stands 7.5 % of the canvas's height above its bottom.
+            const QImage image =
+                QGuiApplication::primaryScreen()->grabWindow(started.plot.toULongLong()).toImage();
+            QCOMPARE(image.height() - baselineRow(image), 600 - 555);
+        }
     }
 
     // Return held down on the intro window's OK keeps repeating after OK has opened the
@@ -442,7 +466,7 @@ private slots:
         QVERIFY(activate(windowId(started.pid, "Corvane")));
 
         HeldKey held("Return");
-        waitForPlotAndParameters(started);
+        waitForPlotAndParameters(program, started);
         if (QTest::currentTestFailed()) return;
         // The hold itself is the scenario: well past the server's repeat delay, so that
         // the repeats run before and after the click.
