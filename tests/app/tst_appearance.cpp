@@ -22,21 +22,12 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPainter>
-#include <QPointer>
 #include <QStyleOptionButton>
 
 #include <cmath>
 #include <map>
 
 namespace {
-
-template <class W> void closeAll() {
-    QList<QPointer<W>> windows;
-    for (W* window : topLevelWindows<W>()) windows << window;
-    for (const auto& window : windows)
-        if (window) window->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
 
 // The three windows as a user meets them, built afresh under the application's font and
 // palette: the intro, the parameter window with the AA'XX' system chosen (which shows its

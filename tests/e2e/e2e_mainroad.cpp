@@ -383,18 +383,18 @@ private slots:
     void returnPressesTheDefaultButton_data() {
         QTest::addColumn<QString>("desktop");
         QTest::addColumn<QString>("key");
-        QTest::newRow("no theme, Return") << ""
-                                          << "Return";
-        QTest::newRow("GNOME, Return") << "GNOME"
-                                       << "Return";
-        QTest::newRow("GNOME, keypad Enter") << "GNOME"
-                                             << "KP_Enter";
-        QTest::newRow("XFCE, Return") << "XFCE"
-                                      << "Return";
-        QTest::newRow("Cinnamon, keypad Enter") << "X-Cinnamon"
-                                                << "KP_Enter";
-        QTest::newRow("MATE, Return") << "MATE"
-                                      << "Return";
+        const struct {
+            const char* tag;
+            const char* desktop;
+            const char* key;
+        } rows[] = {{"no theme, Return", "", "Return"},
+                    {"GNOME, Return", "GNOME", "Return"},
+                    {"GNOME, keypad Enter", "GNOME", "KP_Enter"},
+                    {"XFCE, Return", "XFCE", "Return"},
+                    {"Cinnamon, keypad Enter", "X-Cinnamon", "KP_Enter"},
+                    {"MATE, Return", "MATE", "Return"}};
+        for (const auto& row : rows)
+            QTest::newRow(row.tag) << QString(row.desktop) << QString(row.key);
     }
     void returnPressesTheDefaultButton() {
         QFETCH(QString, desktop);

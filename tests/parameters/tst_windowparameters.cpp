@@ -84,10 +84,7 @@ private slots:
         plot->setWindowTitle("NMR");
     }
 
-    void cleanup() {
-        for (WindowParameters* window : topLevelWindows<WindowParameters>()) window->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    void cleanup() { closeAll<WindowParameters>(); }
 
     void layout_data() {
         QTest::addColumn<QString>("kind");
