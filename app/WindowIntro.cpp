@@ -10,12 +10,10 @@
 #include <QEvent>
 #include <QPainter>
 
-#include <algorithm>
-
 WindowIntro::WindowIntro() {
-    SetFixedCentred("Corvane", 450, 400);
+    SetFixed("Corvane", 450, 400);
     KeepLightGround();
-    // Event_Opening then sets the left edge from the plot window.
+    // Event_Opening then places it by the plot window.
 
     Label2 = framework::MakeLabel(this, "Label2", {14, 91, 418, 230});
     Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -57,11 +55,11 @@ void WindowIntro::Event_Opening() {
     PushButton2->resize(PushButton2->width(), 30);
     Label7->move(Label7->x(), PushButton1->y() + 30);
 
-    // Centred over the plot window's frame, never left of the screen's edge.
+    // Centred over the plot window's frame, whole on the plot's monitor.
     const Window1& plot = framework::accessor<Window1>();
-    const double left = std::max(
-        double(plot.Left()) + double(plot.OuterWidth()) / 2 - double(OuterWidth()) / 2, 0.0);
-    move(static_cast<int>(left), y());
+    const double left =
+        double(plot.Left()) + double(plot.OuterWidth()) / 2 - double(OuterWidth()) / 2;
+    PlaceOn(plot.Monitor(), static_cast<int>(left));
 }
 
 void WindowIntro::Event_Activated() {

@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 
 namespace framework {
@@ -115,13 +117,22 @@ Window::Window(QWidget* parent) : QWidget(parent, Qt::Window) {
     watch();
 }
 
-void Window::SetFixedCentred(const QString& title, int width, int height) {
+void Window::SetFixed(const QString& title, int width, int height) {
     setWindowTitle(title);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setFixedSize(width, height);
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+}
+
+void Window::PlaceOn(const QScreen* monitor, int left) {
+    if (!monitor) return;
+    const QRect area = monitor->availableGeometry();
+    const QMargins frame = FrameMargins();
+    const QSize outer = size().grownBy(frame);
+    // The middle as the window's own area counts it, as a window manager centres one.
+    const int top = area.center().y() - rect().center().y();
+    move(std::max(std::min(left, area.right() + 1 - outer.width()), area.left()),
+         std::max(std::min(top, area.bottom() + 1 - outer.height()), area.top()));
 }
 
 void Window::PlaceInCorner() {
@@ -152,6 +163,25 @@ QMargins Window::FrameMargins() const {
         if (qobject_cast<Window*>(other) && other->isVisible() && !margins(other).isNull())
             return margins(other);
     return {};
+}
+
+const QScreen* Window::Monitor() const {
+    const QRect frame = frameGeometry();
+    // How far the frame lies from the monitor: less than nothing where they overlap, by
+    // the area they share.
+    const auto distance = [&](const QScreen* monitor) {
+        const QRect screen = monitor->geometry();
+        if (const QRect shared = frame & screen; !shared.isEmpty())
+            return -double(shared.width()) * shared.height();
+        const QPoint centre = frame.center();
+        const int dx = std::max({screen.left() - centre.x(), centre.x() - screen.right(), 0});
+        const int dy = std::max({screen.top() - centre.y(), centre.y() - screen.bottom(), 0});
+        return std::hypot(double(dx), double(dy));
+    };
+    const QScreen* best = QGuiApplication::primaryScreen();
+    for (const QScreen* monitor : QGuiApplication::screens())
+        if (!best || distance(monitor) < distance(best)) best = monitor;
+    return best;
 }
 
 int Window::OuterWidth() const {

@@ -7,6 +7,8 @@
 
 #include <typeindex>
 
+class QScreen;
+
 namespace framework {
 
 class Window : public QWidget {
@@ -23,14 +25,21 @@ public:
     QMargins FrameMargins() const;
     // The width the window takes on the desktop, its frame included.
     int OuterWidth() const;
+    // The monitor that shows most of the window's frame, the nearest one for a window off
+    // every monitor: where the user sees the window, and so where windows placed after it
+    // belong. None only on a desktop without screens.
+    const QScreen* Monitor() const;
 
     // Colours the window for the desktop's colour scheme; called whenever the scheme changes.
     virtual void FollowScheme();
 
 protected:
-    // A window of fixed size with a title bar and only a close button, first placed in
-    // the middle of the screen.
-    void SetFixedCentred(const QString& title, int width, int height);
+    // A window of fixed size with a title bar and only a close button.
+    void SetFixed(const QString& title, int width, int height);
+    // Places the window's frame with its left edge at left, in the middle of the monitor's
+    // free area from top to bottom, and moves it as little as needed to stand whole in that
+    // area.
+    void PlaceOn(const QScreen* monitor, int left);
     // Places the window at the top-left corner of the primary screen's available area. Set
     // before the window is first shown, the position is the program's own, which window
     // managers keep, instead of one they choose later, after the program has read it.

@@ -7,7 +7,6 @@
 #include "plot/Module1.h"
 #include "plot/Window1.h"
 
-#include <QGuiApplication>
 #include <QScreen>
 
 #include <algorithm>
@@ -82,8 +81,7 @@ WindowParameters::WindowParameters() {
     setWindowTitle("Parameters");
     setFixedSize(480, 380);
     KeepLightGround();
-    // Level with the plot window; Event_Opening moves it beside it.
-    PlaceInCorner();
+    // Event_Opening places it beside the plot window.
 
     constexpr auto left = Qt::AlignLeft;
     constexpr auto right = Qt::AlignRight;
@@ -252,15 +250,16 @@ void WindowParameters::Event_Opening() {
     fill(TextField7, JCOUPLEAXPRIME);
     ShowRatio();
 
-    // Beside the plot window, but never starting further right than one window width
-    // (plus the gap) from the screen's right edge. Edges are those of the frames, as the
-    // user sees them.
+    // Level with the plot window and beside it, but never starting further right than one
+    // window width (plus the gap) from the right edge of the plot's monitor. Edges are
+    // those of the frames, as the user sees them.
     const Window1& plot = framework::accessor<Window1>();
     const std::int64_t plotRight = std::int64_t{plot.Left()} + plot.OuterWidth();
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const double limit = screen ? double(std::int64_t{screen->geometry().width()} - OuterWidth())
-                                : double(plotRight);
-    move(static_cast<int>(integer(Min(double(plotRight), limit) + 10)), y());
+    const QScreen* monitor = plot.Monitor();
+    const QRect screen = monitor ? monitor->geometry() : QRect();
+    const double limit = monitor ? double(std::int64_t{screen.x()} + screen.width() - OuterWidth())
+                                 : double(plotRight);
+    move(static_cast<int>(integer(Min(double(plotRight), limit) + 10)), plot.y());
 }
 
 // The four main fields are kept; the AA'XX' couplings keep the values of the last press.

@@ -1,7 +1,7 @@
 # Installs what building and testing Corvane needs on Debian 12; sourced by run.sh and test.sh.
 # Missing packages are installed with apt-get (with sudo when not root).
 
-corvane_packages=(g++ cmake ninja-build qt6-base-dev qt6-qpa-plugins libgl-dev
+corvane_packages=(g++ cmake ninja-build qt6-base-dev qt6-base-private-dev qt6-qpa-plugins libgl-dev
                   libbenchmark-dev xvfb xauth xdotool x11-apps x11-utils openbox fonts-dejavu-core
                   fonts-noto-core fonts-cantarell locales poppler-utils)
 

@@ -187,9 +187,9 @@ std::string versionMessage(Versions versions, const std::string& online) {
 } // namespace
 
 WindowDownload::WindowDownload() {
-    SetFixedCentred("Update", 370, 200);
+    SetFixed("Update", 370, 200);
     KeepLightGround();
-    // Event_Opening then sets the left edge from the plot window.
+    // Event_Opening then places it by the plot window.
 
     ProgressBar1 = new QProgressBar(this);
     ProgressBar1->setObjectName("ProgressBar1");
@@ -247,7 +247,9 @@ void WindowDownload::Event_Opening() {
     PushButton1->resize(PushButton1->width(), 30);
     PushButton2->resize(PushButton2->width(), 30);
     EditField1->setText(text(Module1::websource));
-    move(framework::accessor<Window1>().Left() + 10, y());
+    // Beside the plot's left edge, whole on the plot's monitor.
+    const Window1& plot = framework::accessor<Window1>();
+    PlaceOn(plot.Monitor(), plot.Left() + 10);
 
     if (!framework::IsConnected()) {
         showMessage(noConnection());
