@@ -2,7 +2,7 @@
 # Missing packages are installed with apt-get (with sudo when not root).
 
 corvane_packages=(g++ cmake ninja-build qt6-base-dev qt6-base-private-dev qt6-qpa-plugins libgl-dev
-                  libbenchmark-dev xvfb xauth xdotool x11-apps x11-utils openbox fonts-dejavu-core
+                  libbenchmark-dev xvfb xauth xdotool x11-apps x11-utils x11-xserver-utils openbox fonts-dejavu-core
                   fonts-noto-core fonts-cantarell locales poppler-utils)
 
 corvane_setup() {

@@ -453,6 +453,43 @@ private slots:
         }
     }
 
+    // A laptop beside a projector, the laptop the primary monitor: the RandR monitors of
+    // one large screen (the test is run on one). The plot window starts on the laptop, and
+    // the parameter window stands beside it there, not on the projector.
+    void windowsOnThePlotsMonitor() {
+        const QRect laptop(1920, 312, 1366, 768), projector(0, 0, 1920, 1080);
+        const QRect root = QGuiApplication::primaryScreen()->virtualGeometry();
+        if (!root.contains(laptop) || !root.contains(projector))
+            QSKIP("needs a screen of 3286 x 1080, on which it has a run of its own");
+        const auto monitor = [](const QString& name, const QRect& area, const QString& output) {
+            return run("xrandr",
+                       {"--setmonitor", name,
+                        QString("%1/300x%2/200+%3+%4")
+                            .arg(area.width())
+                            .arg(area.height())
+                            .arg(area.x())
+                            .arg(area.y()),
+                        output},
+                       patience);
+        };
+        monitor("*laptop", laptop, "none");
+        monitor("projector", projector, "screen");
+        QVERIFY(run("xrandr", {"--listmonitors"}).join(' ').contains("*laptop"));
+
+        Program program;
+        Started started;
+        startAndPressOk(program, started);
+        if (QTest::currentTestFailed()) return;
+        QRect plot;
+        QTRY_VERIFY_WITH_TIMEOUT((plot = frameOf(started.plot)).topLeft() == laptop.topLeft(),
+                                 patience);
+        QTRY_COMPARE_WITH_TIMEOUT(frameOf(started.parameters).x(), plot.x() + plot.width() + 10,
+                                  patience);
+        const QRect parameters = frameOf(started.parameters);
+        QVERIFY(laptop.contains(parameters));
+        QCOMPARE(parameters.y(), plot.y());
+    }
+
     // Return held down on the intro window's OK keeps repeating after OK has opened the
     // parameter window. A click into the shift-difference field during the hold must
     // leave the focus there, so that what is typed next goes into the field.
