@@ -1,5 +1,6 @@
 #include "Controls.h"
 
+#include <QFocusEvent>
 #include <QGuiApplication>
 
 #include <cmath>
@@ -22,6 +23,26 @@ template <class Control> Control* make(QWidget* window, const char* name, QRect 
     return control;
 }
 
+// A field too narrow for its text shows the text's start whenever the keyboard is not in
+// it: where the user left it, and where the program filled it in. Left for a menu or
+// another window, it keeps its place for the user's return.
+class Field : public QLineEdit {
+public:
+    explicit Field(QWidget* parent) : QLineEdit(parent) {
+        connect(this, &QLineEdit::textChanged, this, [this] {
+            if (!hasFocus()) home(false);
+        });
+    }
+
+protected:
+    void focusOutEvent(QFocusEvent* event) override {
+        QLineEdit::focusOutEvent(event);
+        if (event->reason() != Qt::ActiveWindowFocusReason &&
+            event->reason() != Qt::PopupFocusReason)
+            home(false);
+    }
+};
+
 } // namespace
 
 QLabel* MakeLabel(QWidget* window, const char* name, QRect geometry, QRgb color) {
@@ -37,7 +58,7 @@ QPushButton* MakeButton(QWidget* window, const char* name, QRect geometry, const
 }
 
 QLineEdit* MakeField(QWidget* window, const char* name, QRect geometry) {
-    auto* field = make<QLineEdit>(window, name, geometry);
+    QLineEdit* field = make<Field>(window, name, geometry);
     setColor(field, QPalette::Base, 0xFFFFFF);
     setColor(field, QPalette::Text, 0x000000);
     field->setMaxLength(std::numeric_limits<int>::max());

@@ -10,7 +10,8 @@ namespace framework {
 // A label whose text is drawn in color (black unless told otherwise).
 QLabel* MakeLabel(QWidget* window, const char* name, QRect geometry, QRgb color = 0x000000);
 QPushButton* MakeButton(QWidget* window, const char* name, QRect geometry, const QString& caption);
-// A white field with black text that takes text of any length.
+// A white field with black text that takes text of any length, and shows its start while
+// the keyboard is elsewhere.
 QLineEdit* MakeField(QWidget* window, const char* name, QRect geometry);
 
 // Whether the desktop's colour scheme is too dark for black text: black on its window

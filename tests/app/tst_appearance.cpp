@@ -159,6 +159,21 @@ QPalette darkPalette() {
     return palette;
 }
 
+// Whether the field shows its text from the first character: as it does with the cursor
+// there.
+bool showsItsStart(QLineEdit* field) {
+    const QImage shown = field->grab().toImage();
+    field->setCursorPosition(0);
+    return field->grab().toImage() == shown;
+}
+
+void useFont(const QString& family, double points) {
+    QFont font(family);
+    font.setPointSizeF(points);
+    QVERIFY2(QFontInfo(font).family() == family, qPrintable(family + " is not installed"));
+    QApplication::setFont(font);
+}
+
 } // namespace
 
 class TestAppearance : public QObject {
@@ -187,10 +202,7 @@ private slots:
         QFETCH(QString, family);
         QFETCH(double, points);
         QFETCH(bool, asLaidOut);
-        QFont font(family);
-        font.setPointSizeF(points);
-        QVERIFY2(QFontInfo(font).family() == family, qPrintable(family + " is not installed"));
-        QApplication::setFont(font);
+        useFont(family, points);
         Windows windows;
         QStringList faults;
         for (QWidget* window : windows.all())
@@ -211,6 +223,38 @@ private slots:
                         << QString("%1 is %2 pt").arg(name(label)).arg(label->font().pointSizeF());
             }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
+    }
+
+    // A number too long for its field, typed and drawn with Return, which leaves the field
+    // for the button it presses.
+    void typedNumberShowsItsStart() {
+        useFont("DejaVu Sans", 10);
+        Windows windows;
+        auto& parameters = framework::accessor<WindowParameters>();
+        parameters.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&parameters));
+        QLineEdit* field = parameters.textfield4;
+        field->setFocus();
+        QTest::keyClicks(field, "3.14159265");
+        QVERIFY(field->fontMetrics().horizontalAdvance(field->text()) > field->width());
+        QTest::keyClick(field, Qt::Key_Return);
+        QVERIFY(!field->hasFocus());
+        QVERIFY(showsItsStart(field));
+    }
+
+    // The program's own update address, set into a field the keyboard has not reached.
+    void addressShowsItsStart() {
+        useFont("DejaVu Sans", 12);
+        Replacing<bool()> offline{framework::IsConnected, [] { return false; }};
+        Replacing<void(const std::string&)> quiet{MessageDialog::Handler,
+                                                  [](const std::string&) {}};
+        Module1::about();
+        closeAll<WindowIntro>();
+        closeAll<WindowDownload>();
+        QLineEdit* address = framework::accessor<WindowDownload>().EditField1;
+        QVERIFY(address->fontMetrics().horizontalAdvance(address->text()) > address->width());
+        QVERIFY(showsItsStart(address));
+        closeAll<WindowDownload>();
     }
 
     // Built under one scheme, then seen under another: the desktop may change it at any
