@@ -167,6 +167,8 @@ WindowParameters::WindowParameters() {
     framework::FitText({Label11});
     framework::FitText({Label12, Label13, Label14});
     framework::FitText({Label17, Label18, Label19});
+    framework::FitText(
+        {textfield1, textfield2, textfield3, textfield4, TextField5, TextField6, TextField7});
 
     // The buttons come first although they stand below the fields.
     QWidget* const order[] = {PushButton1, PushButton2, PushButton3, textfield1,
@@ -242,6 +244,7 @@ void WindowParameters::Event_Opening() {
     using namespace Module1;
     PushButton1->resize(PushButton1->width(), 30);
     PushButton2->resize(PushButton2->width(), 30);
+    framework::FitText({PushButton1, PushButton2, PushButton3});
 
     fill(textfield1, CSD);
     fill(textfield2, JCOUPLE);
@@ -288,5 +291,5 @@ void WindowParameters::StoreFields() {
 void WindowParameters::ShowRatio() {
     using namespace Module1;
     const double ratio = double(CSD) * double(MHZ) / double(JCOUPLE);
-    Label15->setText(framework::Elided(Label15, text("\u2206v/J = " + Format(ratio, "##"))));
+    framework::ShowFitted(Label15, text("\u2206v/J = " + Format(ratio, "##")));
 }

@@ -1,10 +1,11 @@
 // The intro, parameter and update windows as they look on the desktops users run: every
-// text whole in its box under the desktops' default fonts, and every text readable under a
-// dark colour scheme as under a light one.
+// text whole in its box under the desktops' default fonts and the larger ones users choose,
+// and every text readable under a dark colour scheme as under a light one.
 
 #include "HttpServer.h"
 #include "Replacing.h"
 #include "StartUp.h"
+#include "Typing.h"
 #include "Windows.h"
 #include "app/About.h"
 #include "app/Menu.h"
@@ -30,8 +31,9 @@
 namespace {
 
 // The three windows as a user meets them, built afresh under the application's font and
-// palette: the intro, the parameter window with the AA'XX' system chosen (which shows its
-// hidden controls), and the update window offering a newer version.
+// palette: the intro, the parameter window with a shift difference that makes the ratio
+// long (82706) and the AA'XX' system chosen (which shows its hidden controls), and the
+// update window offering a newer version.
 struct Windows {
     HttpServer site;
     Replacing<bool()> network{framework::IsConnected, [] { return true; }};
@@ -44,19 +46,20 @@ struct Windows {
         Module1::about();
         Module1::websource = site.Base().toStdString();
         site.Serve("Corvane_version.txt", {200, "1.7 January 1, 2023"});
-        framework::accessor<WindowParameters>().PushButton3->click();
+        typeInto(parameters().textfield1, "9649");
+        parameters().PushButton3->click();
         Menu::instance().Item("FileCheck")->trigger();
     }
     ~Windows() {
         closeAll<WindowIntro>();
         closeAll<WindowParameters>();
         closeAll<WindowDownload>();
+        Module1::SetDefaults();
     }
     WindowIntro& intro() const { return framework::accessor<WindowIntro>(); }
+    WindowParameters& parameters() const { return framework::accessor<WindowParameters>(); }
     WindowDownload& update() const { return framework::accessor<WindowDownload>(); }
-    QList<QWidget*> all() const {
-        return {&intro(), &framework::accessor<WindowParameters>(), &update()};
-    }
+    QList<QWidget*> all() const { return {&intro(), &parameters(), &update()}; }
 };
 
 QString name(const QWidget* control) {
@@ -197,6 +200,9 @@ private slots:
         QTest::newRow("Noto Sans 9") << "Noto Sans" << 9.0 << false;
         QTest::newRow("Noto Sans 10, KDE Plasma") << "Noto Sans" << 10.0 << false;
         QTest::newRow("Cantarell 11, GNOME") << "Cantarell" << 11.0 << false;
+        QTest::newRow("DejaVu Sans 12") << "DejaVu Sans" << 12.0 << false;
+        QTest::newRow("Noto Sans 14") << "Noto Sans" << 14.0 << false;
+        QTest::newRow("DejaVu Sans 16") << "DejaVu Sans" << 16.0 << false;
     }
     void textsStandWhole() {
         QFETCH(QString, family);
@@ -205,6 +211,10 @@ private slots:
         useFont(family, points);
         Windows windows;
         QStringList faults;
+        // Fitted, the ratio needs no shortening.
+        if (const QString ratio = windows.parameters().Label15->text();
+            ratio != QString::fromUtf8("\u2206v/J = 82706"))
+            faults << "the ratio reads " + ratio;
         for (QWidget* window : windows.all())
             for (QWidget* control : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
                 if (const QString wrong = fault(control, family); !wrong.isEmpty())
@@ -230,7 +240,7 @@ private slots:
     void typedNumberShowsItsStart() {
         useFont("DejaVu Sans", 10);
         Windows windows;
-        auto& parameters = framework::accessor<WindowParameters>();
+        WindowParameters& parameters = windows.parameters();
         parameters.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&parameters));
         QLineEdit* field = parameters.textfield4;
