@@ -19,9 +19,6 @@ enum class Style { Regular, Bold, Small };
 enum class Wrap { Single, Multiline };
 enum class Shown { No, Yes };
 
-constexpr QRgb black = 0x000000;
-constexpr QRgb red = 0xFF0000;
-
 using framework::text;
 std::string text(const QLineEdit* field) {
     return field->text().toStdString();
@@ -41,7 +38,8 @@ template <class Number> void fill(QLineEdit* field, Number value) {
 }
 
 QLabel* makeLabel(QWidget* window, const char* name, QRect geometry, const char* caption,
-                  Style style, Qt::Alignment align, Wrap wrap, Shown shown, QRgb color = black) {
+                  Style style, Qt::Alignment align, Wrap wrap, Shown shown,
+                  QRgb color = framework::black) {
     auto* label = framework::MakeLabel(window, name, geometry, color);
     label->setText(QString::fromUtf8(caption));
     if (style == Style::Bold) framework::SetBold(label);
@@ -130,7 +128,7 @@ WindowParameters::WindowParameters() {
     TextField5 = makeField(this, "TextField5", {389, 62, 80, 22}, No);
     TextField7 = makeField(this, "TextField7", {389, 108, 80, 22}, No);
     Label11 = makeLabel(this, "Label11", {340, 30, 123, 20}, "Assumed large", Bold, left, Single,
-                        No, red);
+                        No, framework::red);
     Label12 = makeLabel(this, "Label12", {358, 64, 30, 20}, "AA'", Regular, right, Multiline, No);
     Label14 =
         makeLabel(this, "Label14", {333, 110, 55, 20}, "AX'=A'X", Regular, right, Multiline, No);
