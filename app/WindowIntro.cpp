@@ -53,6 +53,7 @@ WindowIntro::WindowIntro() {
 void WindowIntro::Event_Opening() {
     PushButton1->resize(PushButton1->width(), 30);
     PushButton2->resize(PushButton2->width(), 30);
+    framework::FitText({PushButton1, PushButton2});
     Label7->move(Label7->x(), PushButton1->y() + 30);
 
     // Centred over the plot window's frame, whole on the plot's monitor.

@@ -1,7 +1,8 @@
 #include "Controls.h"
 
-#include <QGuiApplication>
+#include <QFocusEvent>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -22,6 +23,35 @@ template <class Control> Control* make(QWidget* window, const char* name, QRect 
     return control;
 }
 
+// The relative luminance of the web's accessibility guidelines.
+double luminance(QColor colour) {
+    const auto linear = [](double c) {
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
+           0.0722 * linear(colour.blueF());
+}
+
+// A field too narrow for its text shows the text's start whenever the keyboard is not in
+// it: where the user left it, and where the program filled it in. Left for a menu or
+// another window, it keeps its place for the user's return.
+class Field : public QLineEdit {
+public:
+    explicit Field(QWidget* parent) : QLineEdit(parent) {
+        connect(this, &QLineEdit::textChanged, this, [this] {
+            if (!hasFocus()) home(false);
+        });
+    }
+
+protected:
+    void focusOutEvent(QFocusEvent* event) override {
+        QLineEdit::focusOutEvent(event);
+        if (event->reason() != Qt::ActiveWindowFocusReason &&
+            event->reason() != Qt::PopupFocusReason)
+            home(false);
+    }
+};
+
 } // namespace
 
 QLabel* MakeLabel(QWidget* window, const char* name, QRect geometry, QRgb color) {
@@ -37,22 +67,25 @@ QPushButton* MakeButton(QWidget* window, const char* name, QRect geometry, const
 }
 
 QLineEdit* MakeField(QWidget* window, const char* name, QRect geometry) {
-    auto* field = make<QLineEdit>(window, name, geometry);
+    QLineEdit* field = make<Field>(window, name, geometry);
     setColor(field, QPalette::Base, 0xFFFFFF);
     setColor(field, QPalette::Text, 0x000000);
     field->setMaxLength(std::numeric_limits<int>::max());
     return field;
 }
 
-bool DarkScheme() {
-    // The relative luminance and contrast ratio of the web's accessibility guidelines.
-    const QColor ground = QGuiApplication::palette().color(QPalette::Window);
-    const auto linear = [](double c) {
-        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    const double luminance = 0.2126 * linear(ground.redF()) + 0.7152 * linear(ground.greenF()) +
-                             0.0722 * linear(ground.blueF());
-    return (luminance + 0.05) / 0.05 < 4.5;
+double Contrast(QColor a, QColor b) {
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+bool Reads(QColor text, QColor ground) {
+    constexpr double forText = 4.5, forBold = 3;
+    return Contrast(text, ground) >= (Contrast(text, Qt::white) >= forText ? forText : forBold);
+}
+
+bool LabelColoursRead(QColor ground) {
+    return Reads(QColor(black), ground) && Reads(QColor(red), ground);
 }
 
 void SetBold(QWidget* control) {

@@ -146,9 +146,12 @@ void Window::KeepLightGround() {
 }
 
 void Window::FollowScheme() {
-    // The light grey of Qt's own light scheme; an empty palette gives the scheme's back.
+    // All such windows alike, whichever colours each shows. The light grey of Qt's own light
+    // scheme; an empty palette gives the scheme's back.
     if (keepsLightGround)
-        setPalette(DarkScheme() ? QPalette(QColor(0xEF, 0xEF, 0xEF)) : QPalette());
+        setPalette(LabelColoursRead(QGuiApplication::palette().color(QPalette::Window))
+                       ? QPalette()
+                       : QPalette(QColor(0xEF, 0xEF, 0xEF)));
 }
 
 QMargins Window::FrameMargins() const {

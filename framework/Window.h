@@ -44,9 +44,10 @@ protected:
     // before the window is first shown, the position is the program's own, which window
     // managers keep, instead of one they choose later, after the program has read it.
     void PlaceInCorner();
-    // For a window whose texts the layout colours black, as for a light desktop: under a
-    // colour scheme too dark for them the window takes a light palette of its own, and
-    // gives it up when the scheme turns light again.
+    // For a window whose labels the layout colours for a light desktop (framework::black
+    // and red): where one of those colours would not read on the scheme's window colour,
+    // the window takes a light palette of its own, and gives it up when the scheme lets
+    // them read again.
     void KeepLightGround();
 
     virtual void Event_Opening() {}

@@ -18,9 +18,6 @@ enum class Style { Regular, Bold, Small };
 enum class Wrap { Single, Multiline };
 enum class Shown { No, Yes };
 
-constexpr QRgb black = 0x000000;
-constexpr QRgb red = 0xFF0000;
-
 using framework::text;
 std::string text(const QLineEdit* field) {
     return field->text().toStdString();
@@ -40,7 +37,8 @@ template <class Number> void fill(QLineEdit* field, Number value) {
 }
 
 QLabel* makeLabel(QWidget* window, const char* name, QRect geometry, const char* caption,
-                  Style style, Qt::Alignment align, Wrap wrap, Shown shown, QRgb color = black) {
+                  Style style, Qt::Alignment align, Wrap wrap, Shown shown,
+                  QRgb color = framework::black) {
     auto* label = framework::MakeLabel(window, name, geometry, color);
     label->setText(QString::fromUtf8(caption));
     if (style == Style::Bold) framework::SetBold(label);
@@ -128,7 +126,7 @@ WindowParameters::WindowParameters() {
     TextField5 = makeField(this, "TextField5", {389, 62, 80, 22}, No);
     TextField7 = makeField(this, "TextField7", {389, 108, 80, 22}, No);
     Label11 = makeLabel(this, "Label11", {340, 30, 123, 20}, "Assumed large", Bold, left, Single,
-                        No, red);
+                        No, framework::red);
     Label12 = makeLabel(this, "Label12", {358, 64, 30, 20}, "AA'", Regular, right, Multiline, No);
     Label14 =
         makeLabel(this, "Label14", {333, 110, 55, 20}, "AX'=A'X", Regular, right, Multiline, No);
@@ -165,6 +163,8 @@ WindowParameters::WindowParameters() {
     framework::FitText({Label11});
     framework::FitText({Label12, Label13, Label14});
     framework::FitText({Label17, Label18, Label19});
+    framework::FitText(
+        {textfield1, textfield2, textfield3, textfield4, TextField5, TextField6, TextField7});
 
     // The buttons come first although they stand below the fields.
     QWidget* const order[] = {PushButton1, PushButton2, PushButton3, textfield1,
@@ -240,6 +240,7 @@ void WindowParameters::Event_Opening() {
     using namespace Module1;
     PushButton1->resize(PushButton1->width(), 30);
     PushButton2->resize(PushButton2->width(), 30);
+    framework::FitText({PushButton1, PushButton2, PushButton3});
 
     fill(textfield1, CSD);
     fill(textfield2, JCOUPLE);
@@ -287,5 +288,5 @@ void WindowParameters::StoreFields() {
 void WindowParameters::ShowRatio() {
     using namespace Module1;
     const double ratio = double(CSD) * double(MHZ) / double(JCOUPLE);
-    Label15->setText(framework::Elided(Label15, text("\u2206v/J = " + Format(ratio, "##"))));
+    framework::ShowFitted(Label15, text("\u2206v/J = " + Format(ratio, "##")));
 }

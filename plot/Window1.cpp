@@ -142,11 +142,16 @@ void Window1::FitScreen() {
 }
 
 void Window1::FollowScheme() {
-    // White like the plot, which the menu bar shows too, unless the scheme is dark: its menu
-    // text would not read on white, and window and menu bar keep the scheme's colours.
+    // White like the plot, which the menu bar shows too, where the scheme's menu text reads
+    // on white (3:1, the accessibility guidelines' figure for controls); where it does not
+    // (a dark scheme, or a mid-grey one with white text), window and menu bar keep the
+    // scheme's colours.
     QPalette white;
     white.setColor(QPalette::Window, Qt::white);
-    setPalette(framework::DarkScheme() ? QPalette() : white);
+    const auto reads = [&](QPalette::ColorRole text) {
+        return framework::Contrast(white.color(text), Qt::white) >= 3;
+    };
+    setPalette(reads(QPalette::WindowText) && reads(QPalette::ButtonText) ? white : QPalette());
 }
 
 void Window1::Event_Resized() {

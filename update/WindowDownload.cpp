@@ -222,6 +222,7 @@ WindowDownload::WindowDownload() {
 
     EditField1 = framework::MakeField(this, "EditField1", {14, 173, 342, 22});
     EditField1->setFrame(false);
+    framework::FitText({EditField1});
 
     Label1 = makeLabel(this, "Label1", {280, 4, 88, 38}, "Made by\nthe team");
     framework::SetPointSize(Label1, 12);
@@ -246,6 +247,7 @@ WindowDownload::~WindowDownload() {
 void WindowDownload::Event_Opening() {
     PushButton1->resize(PushButton1->width(), 30);
     PushButton2->resize(PushButton2->width(), 30);
+    fitCaptions();
     EditField1->setText(text(Module1::websource));
     // Beside the plot's left edge, whole on the plot's monitor.
     const Window1& plot = framework::accessor<Window1>();
@@ -278,7 +280,12 @@ void WindowDownload::Event_Opening() {
 
 void WindowDownload::offerDownload() {
     PushButton1->setText("Later");
+    fitCaptions();
     PushButton2->setVisible(true);
+}
+
+void WindowDownload::fitCaptions() {
+    framework::FitText({PushButton1, PushButton2});
 }
 
 void WindowDownload::Event_Closing() {

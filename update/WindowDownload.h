@@ -51,6 +51,8 @@ private:
     void FileDownloader_ReceivingProgressed(qint64 received, qint64 total);
 
     void offerDownload();
+    // Called again whenever a caption changes.
+    void fitCaptions();
     bool keepArrived();
     void showMessage(const std::string& message);
     void downloadFailed(const QString& reason);

@@ -378,6 +378,7 @@ private slots:
     void editsStoreWithoutRedraw() {
         WindowParameters& window = opened();
         using namespace Module1;
+        window.textfield1->end(false);            // as a click behind the "3" puts it
         QTest::keyClicks(window.textfield1, "0"); // "30"
         QCOMPARE(CSD, 30.0f);
         QCOMPARE(window.Label15->text(), ratioPrefix + "257");
