@@ -27,12 +27,20 @@ bool isReturn(const QKeyEvent& key) {
     return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
 }
 
+// The button that Return and Enter press in the window, if it shows one.
+QPushButton* defaultButton(const QWidget& window) {
+    for (QPushButton* button : window.findChildren<QPushButton*>())
+        if (button->isDefault() && button->isVisible() && button->isEnabled()) return button;
+    return nullptr;
+}
+
 // What the whole application hears that its windows need to know.
 //
 // Return and Enter belong to the window's default button. Some desktops' themes (GNOME's
-// and its kin) let them press the focused button instead, before the window sees them: a
-// button of ours does not see such a press, which passes on to its window as one the
-// button ignored. Space still presses the focused button.
+// and its kin) let them press the focused button instead, before the window sees them:
+// while the window shows a default button, a button of ours does not see such a press,
+// which passes on to its window as one the button ignored. Where it shows none, the
+// theme's rule holds. Space always presses the focused button.
 //
 // On X a held key repeats as releases and presses that come in pairs at one moment. Qt
 // marks such a press as a repeat only if it has already arrived when the release is
@@ -55,7 +63,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::KeyPress && isReturn(static_cast<QKeyEvent&>(*event)))
             if (auto* button = qobject_cast<QAbstractButton*>(watched);
-                button && qobject_cast<Window*>(button->window())) {
+                button && qobject_cast<Window*>(button->window()) &&
+                defaultButton(*button->window())) {
                 event->ignore();
                 return true;
             }
@@ -195,11 +204,9 @@ void Window::resizeEvent(QResizeEvent* event) {
 void Window::keyPressEvent(QKeyEvent* event) {
     if (isReturn(*event)) {
         if (watch().Repeats(*event)) return;
-        for (QPushButton* button : findChildren<QPushButton*>()) {
-            if (button->isDefault() && button->isVisible() && button->isEnabled()) {
-                button->click();
-                return;
-            }
+        if (QPushButton* button = defaultButton(*this)) {
+            button->click();
+            return;
         }
     }
     QWidget::keyPressEvent(event);
