@@ -464,6 +464,43 @@ private slots:
         QCOMPARE(program.process.state(), QProcess::Running);
     }
 
+    // A Return held down that draws peaks off the screen: the drawing's warning opens while
+    // the key is down, and the key's repeats leave it open; the same box is still there
+    // when the key is let go, and a new stroke of Return closes it.
+    void heldReturnKeepsTheWarning() {
+        Program program;
+        Started started;
+        startAndPressOk(program, started);
+        if (QTest::currentTestFailed()) return;
+
+        QVERIFY(activate(started.parameters));
+        clickAt(started.parameters, fieldCentres[0]);
+        xdotool({"key", "ctrl+a"});
+        xdotool({"type", "--delay", "20", "30"});
+        QString warning;
+        {
+            HeldKey held("Return");
+            // The box carries the program's name, as the intro window did, which is gone.
+            QTRY_VERIFY_WITH_TIMEOUT(!(warning = windowId(started.pid, "Corvane")).isEmpty(),
+                                     patience);
+            // Well past the server's repeat delay: the repeats run for most of the hold.
+            QElapsedTimer hold;
+            hold.start();
+            while (hold.elapsed() < 1500) {
+                QVERIFY2(visibleWindows(started.pid).contains(warning),
+                         qPrintable(QString("closed after %1 ms").arg(hold.elapsed())));
+                QTest::qWait(50);
+            }
+        }
+        QTest::qWait(500);
+        QVERIFY(visibleWindows(started.pid).contains(warning));
+        QCOMPARE(windowId(started.pid, "Corvane"), warning);
+
+        QVERIFY(activate(warning));
+        xdotool({"key", "Return"});
+        QTRY_VERIFY_WITH_TIMEOUT(windowId(started.pid, "Corvane").isEmpty(), patience);
+    }
+
     // The plot window starts inside the screen's free area, also on a small screen (the
     // test is run on one too); where 800 x 600 fits, its canvas is 800 wide as always.
     void startsInsideTheScreen() {

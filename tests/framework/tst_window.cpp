@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -173,6 +174,31 @@ private slots:
         QCOMPARE(chosen.count(), defaultShown ? presses : 0);
         QCOMPARE(other.count(), defaultShown ? 0 : presses);
         QCOMPARE(QApplication::focusWidget(), target);
+    }
+
+    // A message box that opens while Return or Enter is held down, its button in the
+    // focus, stays open through the key's repeats; a new stroke presses its button.
+    void heldReturnLeavesANewBoxOpen_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<Stroke>("stroke");
+        QTest::newRow("held Return") << int(Qt::Key_Return) << Stroke::held;
+        QTest::newRow("held Enter, repeats unmarked") << int(Qt::Key_Enter) << Stroke::heldUnmarked;
+    }
+    void heldReturnLeavesANewBoxOpen() {
+        QFETCH(int, key);
+        QFETCH(Stroke, stroke);
+        // The program has its windows before any box.
+        framework::accessor<WithButtons>();
+        QMessageBox box(QMessageBox::NoIcon, "Probe", "Held", QMessageBox::Ok);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowActive(&box));
+        QWidget* ok = box.button(QMessageBox::Ok);
+        QCOMPARE(QApplication::focusWidget(), ok);
+
+        strike(ok, key, stroke);
+        QVERIFY(box.isVisible());
+        strike(ok, key, Stroke::once);
+        QVERIFY(!box.isVisible());
     }
 
     // The window manager frames a window only once it is shown; until then another
