@@ -29,17 +29,27 @@ bool isReturn(const QKeyEvent& key) {
     return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
 }
 
+// The button that Return and Enter press in the window, if it shows one.
+QPushButton* defaultButton(const QWidget& window) {
+    for (QPushButton* button : window.findChildren<QPushButton*>())
+        if (button->isDefault() && button->isVisible() && button->isEnabled()) return button;
+    return nullptr;
+}
+
 // What the whole application hears that its windows need to know.
 //
 // Return and Enter belong to the window's default button. Some desktops' themes (GNOME's
-// and its kin) let them press the focused button instead, before the window sees them: a
-// button of ours does not see such a press, which passes on to its window as one the
-// button ignored. Space still presses the focused button.
+// and its kin) let them press the focused button instead, before the window sees them:
+// while the window shows a default button, a button of ours does not see such a press,
+// which passes on to its window as one the button ignored. Where it shows none, the
+// theme's rule holds. Space always presses the focused button.
 //
-// On X a held key repeats as releases and presses that come in pairs at one moment. Qt
-// marks such a press as a repeat only if it has already arrived when the release is
-// handled; a busy program may handle the release first, and the repeat then passes for a
-// new stroke. The moment they share still tells it, once the press is there.
+// A held Return or Enter presses once, at its stroke: its repeats reach nothing, so that
+// they cannot press a button either in a box that the stroke opened, whose button would
+// take them. On X a held key repeats as releases and presses that come in pairs at one
+// moment. Qt marks such a press as a repeat only if it has already arrived when the
+// release is handled; a busy program may handle the release first, and the repeat then
+// passes for a new stroke. The moment they share still tells it, once the press is there.
 //
 // A new colour scheme: the application hears of it, a window with colours of its own does
 // not.
@@ -47,20 +57,18 @@ class ApplicationWatch : public QObject {
 public:
     using QObject::QObject;
 
-    // Whether press is a repeat of the Return or Enter last let go.
-    bool Repeats(const QKeyEvent& press) const {
-        return press.isAutoRepeat() ||
-               (press.timestamp() != 0 && press.timestamp() == moment && press.key() == key);
-    }
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::KeyPress && isReturn(static_cast<QKeyEvent&>(*event)))
+        if (event->type() == QEvent::KeyPress && isReturn(static_cast<QKeyEvent&>(*event))) {
+            // Accepted, a repeat goes no further.
+            if (repeats(static_cast<QKeyEvent&>(*event))) return true;
             if (auto* button = qobject_cast<QAbstractButton*>(watched);
-                button && qobject_cast<Window*>(button->window())) {
+                button && qobject_cast<Window*>(button->window()) &&
+                defaultButton(*button->window())) {
                 event->ignore();
                 return true;
             }
+        }
         if (watched == QCoreApplication::instance() &&
             event->type() == QEvent::ApplicationPaletteChange)
             for (QWidget* widget : QApplication::topLevelWidgets())
@@ -76,6 +84,12 @@ protected:
     }
 
 private:
+    // Whether press is a repeat of the Return or Enter last let go.
+    bool repeats(const QKeyEvent& press) const {
+        return press.isAutoRepeat() ||
+               (press.timestamp() != 0 && press.timestamp() == moment && press.key() == key);
+    }
+
     quint64 moment = 0;
     int key = 0;
 };
@@ -226,15 +240,12 @@ void Window::resizeEvent(QResizeEvent* event) {
 }
 
 void Window::keyPressEvent(QKeyEvent* event) {
-    if (isReturn(*event)) {
-        if (watch().Repeats(*event)) return;
-        for (QPushButton* button : findChildren<QPushButton*>()) {
-            if (button->isDefault() && button->isVisible() && button->isEnabled()) {
-                button->click();
-                return;
-            }
+    // The application's watch has kept the repeats of a held key away.
+    if (isReturn(*event))
+        if (QPushButton* button = defaultButton(*this)) {
+            button->click();
+            return;
         }
-    }
     QWidget::keyPressEvent(event);
 }
 

@@ -60,10 +60,12 @@ protected:
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     // Return or Enter presses the window's default button (QPushButton::isDefault), from
-    // whichever control has the focus, a button too, on every desktop, as dialogs do;
-    // Escape closes nothing. A key that is held down repeats, and its repeats press
-    // nothing: the button is pressed once per stroke, and a field clicked into while the
-    // key is still down keeps the focus.
+    // whichever control has the focus, a button too, on every desktop, as dialogs do; where
+    // the window shows no default button, the desktop's own rule holds, which may let the
+    // focused button take the key. Escape closes nothing. A key that is held down repeats,
+    // and its repeats press nothing, here or in any other window of the program, a message
+    // box that opened while the key was down too: the button is pressed once per stroke,
+    // and a field clicked into while the key is still down keeps the focus.
     void keyPressEvent(QKeyEvent* event) override;
 
 private:

@@ -181,6 +181,20 @@ private:
     bool down = true;
 };
 
+// A test's rows, each a desktop (as XDG_CURRENT_DESKTOP names it, or none) and a key to
+// press there.
+struct OnDesktop {
+    const char* tag;
+    const char* desktop;
+    const char* key;
+};
+void addDesktopRows(std::initializer_list<OnDesktop> rows) {
+    QTest::addColumn<QString>("desktop");
+    QTest::addColumn<QString>("key");
+    for (const OnDesktop& row : rows)
+        QTest::newRow(row.tag) << QString(row.desktop) << QString(row.key);
+}
+
 // The program, started on the desktop named (as XDG_CURRENT_DESKTOP names it, which picks
 // the theme Qt takes), or on none.
 class Program {
@@ -271,6 +285,17 @@ class EndToEnd : public QObject {
         started.plot = windowId(started.pid, "AB NMR spectrum");
         started.parameters = windowId(started.pid, "Parameters");
         QVERIFY(!started.plot.isEmpty() && !started.parameters.isEmpty());
+    }
+
+    // File > Check for updates; the window shows once its check of the update site is
+    // over, which may take up to its time-out.
+    void openUpdateWindow(const Started& started, QString& update) {
+        QVERIFY(activate(started.plot));
+        clickAt(started.plot, {20, 10}); // "File" in the menu bar
+        QTRY_COMPARE_WITH_TIMEOUT(visibleWindows(started.pid).size(), 3, patience);
+        xdotool({"key", "Down", "Down", "Down", "Return"});
+        QTRY_VERIFY_WITH_TIMEOUT(!(update = windowId(started.pid, "Update")).isEmpty(),
+                                 (WindowDownloadCheckTimeout + 15) * 1000);
     }
 
 private slots:
@@ -365,15 +390,9 @@ private slots:
             }
         }
 
-        // File > Check for updates. The window's check of the update site may take up to
-        // its time-out.
-        QVERIFY(activate(started.plot));
-        clickAt(started.plot, {20, 10}); // "File" in the menu bar
-        QTRY_COMPARE_WITH_TIMEOUT(visibleWindows(started.pid).size(), 3, patience);
-        xdotool({"key", "Down", "Down", "Down", "Return"});
         QString update;
-        QTRY_VERIFY_WITH_TIMEOUT(!(update = windowId(started.pid, "Update")).isEmpty(),
-                                 (WindowDownloadCheckTimeout + 15) * 1000);
+        openUpdateWindow(started, update);
+        if (QTest::currentTestFailed()) return;
         QTRY_COMPARE_WITH_TIMEOUT(frameOf(update).x(), plot.x() + 10, patience);
     }
 
@@ -381,20 +400,12 @@ private slots:
     // button has the keyboard, and Space presses the focused one. Some desktops' themes
     // tell Qt to let Return press the focused button.
     void returnPressesTheDefaultButton_data() {
-        QTest::addColumn<QString>("desktop");
-        QTest::addColumn<QString>("key");
-        const struct {
-            const char* tag;
-            const char* desktop;
-            const char* key;
-        } rows[] = {{"no theme, Return", "", "Return"},
-                    {"GNOME, Return", "GNOME", "Return"},
-                    {"GNOME, keypad Enter", "GNOME", "KP_Enter"},
-                    {"XFCE, Return", "XFCE", "Return"},
-                    {"Cinnamon, keypad Enter", "X-Cinnamon", "KP_Enter"},
-                    {"MATE, Return", "MATE", "Return"}};
-        for (const auto& row : rows)
-            QTest::newRow(row.tag) << QString(row.desktop) << QString(row.key);
+        addDesktopRows({{"no theme, Return", "", "Return"},
+                        {"GNOME, Return", "GNOME", "Return"},
+                        {"GNOME, keypad Enter", "GNOME", "KP_Enter"},
+                        {"XFCE, Return", "XFCE", "Return"},
+                        {"Cinnamon, keypad Enter", "X-Cinnamon", "KP_Enter"},
+                        {"MATE, Return", "MATE", "Return"}});
     }
     void returnPressesTheDefaultButton() {
         QFETCH(QString, desktop);
@@ -423,6 +434,71 @@ private slots:
         xdotool({"key", "shift+Tab", "space"});
         QTRY_COMPARE_WITH_TIMEOUT(xdotool({"getwindowname", started.plot}),
                                   QStringList{"ABB NMR spectrum"}, patience);
+    }
+
+    // Where a window shows no default button, Return and Enter follow the desktop's own
+    // rule; GNOME's and its kin's is to press the focused button. The update window without
+    // a connection to the web (there is none here) shows only Close, which has the
+    // keyboard, and hides its default button, Download.
+    void returnPressesTheFocusedButtonWhereNoneIsDefault_data() {
+        addDesktopRows({{"GNOME, Return", "GNOME", "Return"},
+                        {"GNOME, keypad Enter", "GNOME", "KP_Enter"},
+                        {"XFCE, keypad Enter", "XFCE", "KP_Enter"},
+                        {"Cinnamon, Return", "X-Cinnamon", "Return"},
+                        {"MATE, Return", "MATE", "Return"}});
+    }
+    void returnPressesTheFocusedButtonWhereNoneIsDefault() {
+        QFETCH(QString, desktop);
+        QFETCH(QString, key);
+        Program program(desktop);
+        Started started;
+        startAndPressOk(program, started);
+        if (QTest::currentTestFailed()) return;
+        QString update;
+        openUpdateWindow(started, update);
+        if (QTest::currentTestFailed()) return;
+
+        QVERIFY(activate(update));
+        xdotool({"key", key});
+        QTRY_VERIFY_WITH_TIMEOUT(windowId(started.pid, "Update").isEmpty(), patience);
+        QCOMPARE(program.process.state(), QProcess::Running);
+    }
+
+    // A Return held down that draws peaks off the screen: the drawing's warning opens while
+    // the key is down, and the key's repeats leave it open; the same box is still there
+    // when the key is let go, and a new stroke of Return closes it.
+    void heldReturnKeepsTheWarning() {
+        Program program;
+        Started started;
+        startAndPressOk(program, started);
+        if (QTest::currentTestFailed()) return;
+
+        QVERIFY(activate(started.parameters));
+        clickAt(started.parameters, fieldCentres[0]);
+        xdotool({"key", "ctrl+a"});
+        xdotool({"type", "--delay", "20", "30"});
+        QString warning;
+        {
+            HeldKey held("Return");
+            // The box carries the program's name, as the intro window did, which is gone.
+            QTRY_VERIFY_WITH_TIMEOUT(!(warning = windowId(started.pid, "Corvane")).isEmpty(),
+                                     patience);
+            // Well past the server's repeat delay: the repeats run for most of the hold.
+            QElapsedTimer hold;
+            hold.start();
+            while (hold.elapsed() < 1500) {
+                QVERIFY2(visibleWindows(started.pid).contains(warning),
+                         qPrintable(QString("closed after %1 ms").arg(hold.elapsed())));
+                QTest::qWait(50);
+            }
+        }
+        QTest::qWait(500);
+        QVERIFY(visibleWindows(started.pid).contains(warning));
+        QCOMPARE(windowId(started.pid, "Corvane"), warning);
+
+        QVERIFY(activate(warning));
+        xdotool({"key", "Return"});
+        QTRY_VERIFY_WITH_TIMEOUT(windowId(started.pid, "Corvane").isEmpty(), patience);
     }
 
     // The plot window starts inside the screen's free area, also on a small screen (the
