@@ -141,12 +141,21 @@ void Window::SetFixed(const QString& title, int width, int height) {
 void Window::PlaceOn(const QScreen* monitor, int left) {
     if (!monitor) return;
     const QRect area = monitor->availableGeometry();
-    const QMargins frame = FrameMargins();
-    const QSize outer = size().grownBy(frame);
     // The middle as the window's own area counts it, as a window manager centres one.
     const int top = area.center().y() - rect().center().y();
-    move(std::max(std::min(left, area.right() + 1 - outer.width()), area.left()),
-         std::max(std::min(top, area.bottom() + 1 - outer.height()), area.top()));
+    PlaceAt(monitor, {std::min(left, area.right() + 1 - OuterWidth()), top});
+}
+
+void Window::PlaceAt(const QScreen* monitor, QPoint topLeft) {
+    if (!monitor) {
+        move(topLeft);
+        return;
+    }
+    const QRect area = monitor->availableGeometry();
+    const QMargins frame = FrameMargins();
+    const int outerHeight = height() + frame.top() + frame.bottom();
+    move(std::max(topLeft.x(), area.left()),
+         std::max(std::min(topLeft.y(), area.bottom() + 1 - outerHeight), area.top()));
 }
 
 void Window::PlaceInCorner() {
@@ -176,10 +185,18 @@ QMargins Window::FrameMargins() const {
                         frame.right() - inside.right(), frame.bottom() - inside.bottom());
     };
     if (const QMargins own = margins(this); !own.isNull()) return own;
-    for (QWidget* other : QApplication::topLevelWidgets())
-        if (qobject_cast<Window*>(other) && other->isVisible() && !margins(other).isNull())
-            return margins(other);
-    return {};
+    // A desktop frames the windows of one kind alike, but may give a window that can be
+    // resized a handle at its bottom that a window of fixed size lacks.
+    const auto fixed = [](const QWidget* window) {
+        return window->minimumSize() == window->maximumSize();
+    };
+    QMargins other;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (qobject_cast<Window*>(widget) && widget->isVisible() && !margins(widget).isNull()) {
+            if (fixed(widget) == fixed(this)) return margins(widget);
+            if (other.isNull()) other = margins(widget);
+        }
+    return other;
 }
 
 const QScreen* Window::Monitor() const {

@@ -21,7 +21,8 @@ public:
 
     // The window manager's frame around the window. Until the window manager has framed
     // this window (it does so only after the window is shown), the frame of another framed
-    // window of the program stands in for its own: one desktop frames its windows alike.
+    // window of the program stands in for its own, one of fixed size for one of fixed size:
+    // one desktop frames its windows of a kind alike.
     QMargins FrameMargins() const;
     // The width the window takes on the desktop, its frame included.
     int OuterWidth() const;
@@ -40,6 +41,12 @@ protected:
     // free area from top to bottom, and moves it as little as needed to stand whole in that
     // area.
     void PlaceOn(const QScreen* monitor, int left);
+    // Places the window's frame at topLeft, then moves it as little as needed to stand in
+    // the monitor's free area: up or down until it stands there from top to bottom, its
+    // title bar at the top where the area is lower than the window, and right until its
+    // left edge is inside. It is never moved left: a window put past the area's right edge
+    // stays there. Without a monitor it stands at topLeft.
+    void PlaceAt(const QScreen* monitor, QPoint topLeft);
     // Places the window at the top-left corner of the primary screen's available area. Set
     // before the window is first shown, the position is the program's own, which window
     // managers keep, instead of one they choose later, after the program has read it.

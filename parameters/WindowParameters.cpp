@@ -252,15 +252,16 @@ void WindowParameters::Event_Opening() {
     ShowRatio();
 
     // Level with the plot window and beside it, but never starting further right than one
-    // window width (plus the gap) from the right edge of the plot's monitor. Edges are
-    // those of the frames, as the user sees them.
+    // window width (plus the gap) from the right edge of the plot's monitor; then onto that
+    // monitor, which a window level with the plot misses where the user has moved the
+    // plot low or across monitors. Edges are those of the frames, as the user sees them.
     const Window1& plot = framework::accessor<Window1>();
     const std::int64_t plotRight = std::int64_t{plot.Left()} + plot.OuterWidth();
     const QScreen* monitor = plot.Monitor();
     const QRect screen = monitor ? monitor->geometry() : QRect();
     const double limit = monitor ? double(std::int64_t{screen.x()} + screen.width() - OuterWidth())
                                  : double(plotRight);
-    move(static_cast<int>(integer(Min(double(plotRight), limit) + 10)), plot.y());
+    PlaceAt(monitor, {static_cast<int>(integer(Min(double(plotRight), limit) + 10)), plot.y()});
 }
 
 // The four main fields are kept; the AA'XX' couplings keep the values of the last press.

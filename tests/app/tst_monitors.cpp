@@ -19,6 +19,8 @@
 #include <QScreen>
 #include <qpa/qplatformnativeinterface.h>
 
+#include <optional>
+
 namespace {
 
 // The offscreen platform's monitors, replaced while this lives: the first one named is
@@ -58,11 +60,18 @@ private:
         platform()->nativeResourceForIntegration("configuration"))(platform());
 };
 
+// Where the parameter window stands across and up and down.
+enum class Across { BesidePlot, AtRightEdge, AtLeftEdge };
+enum class Upright { LevelWithPlot, BottomAtBottom, TopAtTop };
+
 QString text(const QRect& r) {
     return QString("%1,%2 %3 x %4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(Across)
+Q_DECLARE_METATYPE(Upright)
 
 class TestMonitors : public QObject {
     Q_OBJECT
@@ -127,7 +136,6 @@ private slots:
         QCOMPARE(plotFrame.topLeft(), plotAt);
         QVERIFY2(plotFrame.width() > plot.width(), "the plot window has no frame to measure");
         const QRect monitor = monitors[plotMonitor];
-        // TMP
 
         // Beside the plot and level with it, or at the right edge of the plot's monitor,
         // 10 pixels past it as on one screen.
@@ -160,6 +168,96 @@ private slots:
         for (const QRect& window : {update, intro})
             QVERIFY2(std::abs(window.center().y() - monitor.center().y()) <= 20,
                      qPrintable(text(window)));
+    }
+
+    // The user has closed the parameter window, moved the plot window and perhaps unplugged
+    // the monitor it stood on; About > OK brings the parameter window back, level with the
+    // plot where that keeps it on the plot's monitor, and on that monitor in any case but
+    // for the layout's 10 pixels past its right edge.
+    void parametersComeBackOnThePlotsMonitor_data() {
+        QTest::addColumn<QList<QRect>>("monitors");
+        QTest::addColumn<QPoint>("plotAt");
+        QTest::addColumn<int>("unplugged"); // the last monitors, unplugged after the move
+        QTest::addColumn<int>("plotMonitor");
+        QTest::addColumn<Across>("across");
+        QTest::addColumn<Upright>("upright");
+        const QRect laptop(0, 0, 1366, 768), primary(0, 0, 1920, 1080);
+        QTest::newRow("low on a laptop") << QList<QRect>{laptop} << QPoint(50, 576) << 0 << 0
+                                         << Across::BesidePlot << Upright::BottomAtBottom;
+        QTest::newRow("half below the bottom edge")
+            << QList<QRect>{primary} << QPoint(300, 760) << 0 << 0 << Across::BesidePlot
+            << Upright::BottomAtBottom;
+        QTest::newRow("low on a smaller second monitor")
+            << QList<QRect>{primary, {1920, 0, 1280, 720}} << QPoint(1940, 540) << 0 << 1
+            << Across::AtRightEdge << Upright::BottomAtBottom;
+        QTest::newRow("across two monitors, the plot's one lower")
+            << QList<QRect>{primary, {1920, 360, 1280, 720}} << QPoint(1700, 200) << 0 << 1
+            << Across::BesidePlot << Upright::TopAtTop;
+        QTest::newRow("three monitors, low on the right one")
+            << QList<QRect>{{1920, 0, 1920, 1080}, primary, {3840, 0, 1920, 1080}}
+            << QPoint(3900, 760) << 0 << 2 << Across::BesidePlot << Upright::BottomAtBottom;
+        QTest::newRow("a monitor lower than the window")
+            << QList<QRect>{primary, {1920, 200, 1024, 300}} << QPoint(1950, 250) << 0 << 1
+            << Across::AtRightEdge << Upright::TopAtTop;
+        QTest::newRow("on a monitor then unplugged")
+            << QList<QRect>{{1280, 0, 1920, 1080}, {0, 0, 1280, 1024}} << QPoint(100, 100) << 1 << 0
+            << Across::AtLeftEdge << Upright::LevelWithPlot;
+        QTest::newRow("low on a monitor left of and above the primary")
+            << QList<QRect>{primary, {-1280, -300, 1280, 1024}} << QPoint(-1250, 500) << 0 << 1
+            << Across::AtRightEdge << Upright::BottomAtBottom;
+        QTest::newRow("where it fits level with the plot")
+            << QList<QRect>{primary} << QPoint(200, 150) << 0 << 0 << Across::BesidePlot
+            << Upright::LevelWithPlot;
+    }
+    void parametersComeBackOnThePlotsMonitor() {
+        QFETCH(QList<QRect>, monitors);
+        QFETCH(QPoint, plotAt);
+        QFETCH(int, unplugged);
+        QFETCH(int, plotMonitor);
+        QFETCH(Across, across);
+        QFETCH(Upright, upright);
+        Monitors desktop(monitors);
+        Window1& plot = framework::accessor<Window1>();
+        plot.show();
+        framework::accessor<WindowParameters>().close();
+        plot.move(plotAt);
+        std::optional<Monitors> unplug;
+        if (unplugged) unplug.emplace(monitors.first(monitors.size() - unplugged));
+        const QRect plotFrame = plot.frameGeometry();
+        QCOMPARE(plotFrame.topLeft(), plotAt);
+        const QRect monitor = monitors[plotMonitor];
+
+        Module1::about();
+        framework::accessor<WindowIntro>().PushButton1->click();
+        const QRect parameters = framework::accessor<WindowParameters>().frameGeometry();
+        const QString where = text(parameters);
+        QVERIFY2(parameters.height() > monitor.height() ||
+                     monitor.contains(parameters.adjusted(0, 0, -10, 0)),
+                 qPrintable(where));
+        QVERIFY2(parameters.left() >= monitor.left() && parameters.right() <= monitor.right() + 10,
+                 qPrintable(where));
+        switch (across) {
+        case Across::BesidePlot:
+            QCOMPARE(parameters.x(), plotFrame.right() + 1 + 10);
+            break;
+        case Across::AtRightEdge:
+            QCOMPARE(parameters.right(), monitor.right() + 10);
+            break;
+        case Across::AtLeftEdge:
+            QCOMPARE(parameters.x(), monitor.x());
+            break;
+        }
+        switch (upright) {
+        case Upright::LevelWithPlot:
+            QCOMPARE(parameters.y(), plotFrame.y());
+            break;
+        case Upright::BottomAtBottom:
+            QCOMPARE(parameters.bottom(), monitor.bottom());
+            break;
+        case Upright::TopAtTop:
+            QCOMPARE(parameters.y(), monitor.y());
+            break;
+        }
     }
 };
 

@@ -74,9 +74,8 @@ std::vector<int> property(const QStringList& arguments, const QString& name) {
     return numbers;
 }
 
-// Where the window's frame stands on the screen: the window itself (as the X server
-// knows it) and the borders that the window manager announces around it.
-QRect frameOf(const QString& id) {
+// Where the window itself stands on the screen, as the X server knows it.
+QRect clientOf(const QString& id) {
     QRect client;
     for (const QString& line : run("xwininfo", {"-id", id})) {
         const QString value = line.section(':', 1).trimmed();
@@ -85,6 +84,13 @@ QRect frameOf(const QString& id) {
         if (line.trimmed().startsWith("Width:")) client.setWidth(value.toInt());
         if (line.trimmed().startsWith("Height:")) client.setHeight(value.toInt());
     }
+    return client;
+}
+
+// Where the window's frame stands on the screen: the window itself and the borders that
+// the window manager announces around it.
+QRect frameOf(const QString& id) {
+    const QRect client = clientOf(id);
     const std::vector<int> extents =
         property({"-id", id, "_NET_FRAME_EXTENTS"}, "_NET_FRAME_EXTENTS");
     if (extents.size() != 4) return client;
@@ -92,10 +98,9 @@ QRect frameOf(const QString& id) {
     return client.adjusted(-extents[0], -extents[2], extents[1], extents[3]);
 }
 
-int clientWidth(const QString& id) {
-    for (const QString& line : run("xwininfo", {"-id", id}))
-        if (line.trimmed().startsWith("Width:")) return line.section(':', 1).trimmed().toInt();
-    return 0;
+// A point in the window manager's title bar of the window, at x on the screen.
+QPoint titleBar(const QString& id, int x) {
+    return {x, (frameOf(id).top() + clientOf(id).top()) / 2};
 }
 
 // The screen without panels, as the window manager announces it; the screen without one.
@@ -362,7 +367,7 @@ private slots:
         QVERIFY(std::abs(started.intro.center().x() - plot.center().x()) <= 1);
         QVERIFY(!started.intro.intersects(parameters));
 
-        const int canvasWidth = clientWidth(started.plot);
+        const int canvasWidth = clientOf(started.plot).width();
         Parameters now;
         QTRY_VERIFY_WITH_TIMEOUT(sameBars(plotBars(started.plot), abColumns(now, canvasWidth)),
                                  patience);
@@ -519,14 +524,72 @@ private slots:
                                   patience);
         QCOMPARE(plot.topLeft(), area.topLeft());
         // As wide as always where that fits; as high where there is room to spare.
-        const int borders = plot.width() - clientWidth(started.plot);
-        if (area.width() >= 800 + borders) QCOMPARE(clientWidth(started.plot), 800);
+        const int borders = plot.width() - clientOf(started.plot).width();
+        if (area.width() >= 800 + borders) QCOMPARE(clientOf(started.plot).width(), 800);
         if (area.height() >= 800) {
             // The baseline stands 7.5 % of the canvas's height above its bottom.
             const QImage image =
                 QGuiApplication::primaryScreen()->grabWindow(started.plot.toULongLong()).toImage();
             QCOMPARE(image.height() - baselineRow(image), 600 - 555);
         }
+    }
+
+    // The user drags the plot window low, closes the parameter window with its close
+    // button and gets it back through File > About and OK: it stands whole on the screen
+    // (but for the layout's 10 pixels past its right edge), its bottom at the screen's, for
+    // it cannot stand level with the plot there. The test is run on a small screen too.
+    void parametersComeBackWholeOnTheScreen() {
+        if (windowManager.isEmpty())
+            QSKIP("needs a window manager, whose title bars drag and close windows");
+        Program program;
+        Started started;
+        startAndPressOk(program, started);
+        if (QTest::currentTestFailed()) return;
+        const QRect area = workArea();
+        QRect plot;
+        QTRY_VERIFY_WITH_TIMEOUT((plot = frameOf(started.plot)).topLeft() == area.topLeft(),
+                                 patience);
+
+        // The parameter window may cover the plot's title bar on the right, not on the left.
+        const QRect closed = frameOf(started.parameters);
+        const QPoint grip = titleBar(started.plot, plot.x() + 100);
+        // Half the parameter window's height above the bottom.
+        const int drop = area.bottom() - closed.height() / 2 - plot.y();
+        xdotool(
+            {"mousemove", QString::number(grip.x()), QString::number(grip.y()), "mousedown", "1"});
+        for (int step = 1; step <= 10; ++step)
+            xdotool({"mousemove", QString::number(grip.x()),
+                     QString::number(grip.y() + drop * step / 10), "sleep", "0.05"});
+        xdotool({"mouseup", "1"});
+        QTRY_COMPARE_WITH_TIMEOUT(frameOf(started.plot).y(), plot.y() + drop, patience);
+        plot = frameOf(started.plot);
+
+        // The close button is the rightmost in the title bar.
+        const QPoint close = titleBar(started.parameters, closed.right() - 10);
+        xdotool(
+            {"mousemove", QString::number(close.x()), QString::number(close.y()), "click", "1"});
+        // Closed, not hidden by a button beside the close button: the window is gone.
+        QTRY_VERIFY_WITH_TIMEOUT(xdotool({"search", "--all", "--pid", QString::number(started.pid),
+                                          "--name", "^Parameters$"})
+                                     .isEmpty(),
+                                 patience);
+
+        QVERIFY(activate(started.plot));
+        clickAt(started.plot, {20, 10}); // "File" in the menu bar
+        QTRY_COMPARE_WITH_TIMEOUT(visibleWindows(started.pid).size(), 2, patience);
+        xdotool({"key", "Down", "Down", "Down", "Down", "Return"});
+        QString intro;
+        QTRY_VERIFY_WITH_TIMEOUT(!(intro = windowId(started.pid, "Corvane")).isEmpty(), patience);
+        QVERIFY(activate(intro));
+        xdotool({"key", "Return"});
+        QString parameters;
+        QTRY_VERIFY_WITH_TIMEOUT(!(parameters = windowId(started.pid, "Parameters")).isEmpty(),
+                                 patience);
+
+        QRect back;
+        QTRY_COMPARE_WITH_TIMEOUT((back = frameOf(parameters)).bottom(), area.bottom(), patience);
+        QVERIFY(area.contains(back.adjusted(0, 0, -10, 0)));
+        QCOMPARE(back.x(), closed.x());
     }
 
     // A laptop beside a projector, the laptop the primary monitor: the RandR monitors of
@@ -595,7 +658,7 @@ private slots:
         Parameters typed;
         typed.shift = 0.5;
         QTRY_VERIFY_WITH_TIMEOUT(
-            sameBars(plotBars(started.plot), abColumns(typed, clientWidth(started.plot))),
+            sameBars(plotBars(started.plot), abColumns(typed, clientOf(started.plot).width())),
             patience);
     }
 };
